@@ -1,0 +1,12 @@
+# Every library comes from a Debian package; nothing is vendored.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+if(TESSARO_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  include(TessaroTesting)
+endif()
+if(TESSARO_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
