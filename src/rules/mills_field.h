@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/game_event.h"
+#include "rules/closed_mill.h"
+#include "rules/coord.h"
+#include "rules/move.h"
+#include "rules/spot.h"
+
+namespace tessaro {
+
+// The phase of the side to move.
+enum class MillsState : std::int32_t {
+  placing = 0,
+  moving = 1,
+  stealing = 2,
+  jumping = 3,
+  gameover = 4,
+};
+
+// A whole position of the mills game: the 24 points and both banks as spots of one 9x9 grid, the
+// phase machine, the legal moves and the undo history. Spots link to one another, so a board is
+// neither copied nor moved; SetByOtherField copies a position into another board.
+class MillsField {
+ public:
+  // The rules state from before one applied move, and the move itself.
+  struct LastState {
+    MillsState state;
+    Move lastMove;
+    bool blacksTurn;
+    bool blackWins;
+    bool blackJumping;
+    bool whiteJumping;
+  };
+
+  // The 24 field points, row by row. Every scan over the board walks them in this order.
+  static constexpr std::array<Coord, 24> fieldSpots{{
+      {0, 0}, {0, 3}, {0, 6}, {1, 1}, {1, 3}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {3, 0}, {3, 1}, {3, 2},
+      {3, 4}, {3, 5}, {3, 6}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 3}, {5, 5}, {6, 0}, {6, 3}, {6, 6},
+  }};
+
+  // One row per field point, in field point order: the point, then its neighbours left, up,
+  // right, down; (-1, -1) where the line ends.
+  static constexpr Coord kNone{-1, -1};
+  static constexpr std::array<std::array<Coord, 5>, 24> spotConnections{{
+      {{{0, 0}, kNone, kNone, {0, 3}, {3, 0}}},
+      {{{0, 3}, {0, 0}, kNone, {0, 6}, {1, 3}}},
+      {{{0, 6}, {0, 3}, kNone, kNone, {3, 6}}},
+      {{{1, 1}, kNone, kNone, {1, 3}, {3, 1}}},
+      {{{1, 3}, {1, 1}, {0, 3}, {1, 5}, {2, 3}}},
+      {{{1, 5}, {1, 3}, kNone, kNone, {3, 5}}},
+      {{{2, 2}, kNone, kNone, {2, 3}, {3, 2}}},
+      {{{2, 3}, {2, 2}, {1, 3}, {2, 4}, kNone}},
+      {{{2, 4}, {2, 3}, kNone, kNone, {3, 4}}},
+      {{{3, 0}, kNone, {0, 0}, {3, 1}, {6, 0}}},
+      {{{3, 1}, {3, 0}, {1, 1}, {3, 2}, {5, 1}}},
+      {{{3, 2}, {3, 1}, {2, 2}, kNone, {4, 2}}},
+      {{{3, 4}, kNone, {2, 4}, {3, 5}, {4, 4}}},
+      {{{3, 5}, {3, 4}, {1, 5}, {3, 6}, {5, 5}}},
+      {{{3, 6}, {3, 5}, {0, 6}, kNone, {6, 6}}},
+      {{{4, 2}, kNone, {3, 2}, {4, 3}, kNone}},
+      {{{4, 3}, {4, 2}, kNone, {4, 4}, {5, 3}}},
+      {{{4, 4}, {4, 3}, {3, 4}, kNone, kNone}},
+      {{{5, 1}, kNone, {3, 1}, {5, 3}, kNone}},
+      {{{5, 3}, {5, 1}, {4, 3}, {5, 5}, {6, 3}}},
+      {{{5, 5}, {5, 3}, {3, 5}, kNone, kNone}},
+      {{{6, 0}, kNone, {3, 0}, {6, 3}, kNone}},
+      {{{6, 3}, {6, 0}, {5, 3}, {6, 6}, kNone}},
+      {{{6, 6}, {6, 3}, {3, 6}, kNone, kNone}},
+  }};
+
+  static constexpr int kGridSize = 9;
+  static constexpr int kBankSlots = 9;
+
+  std::array<std::array<Spot, kGridSize>, kGridSize> spots;
+  MillsState currState = MillsState::placing;
+  bool blacksTurn = false;
+  bool blackWins = false;
+  bool blackJumping = false;
+  bool whiteJumping = false;
+
+  GameEvent<Move> onMoveDone;
+  GameEvent<bool> onGameOver;
+  GameEvent<ClosedMill> onNewMill;
+  GameEvent<Move> onUndo;
+
+  // The undo history, oldest move first; a new board starts with it empty and keeps its capacity
+  // when moves are taken back.
+  std::vector<LastState> history;
+
+  // A new game: all points empty, nine white stones in row 7, nine black in row 8, white to move.
+  MillsField();
+  MillsField(const MillsField&) = delete;
+  MillsField& operator=(const MillsField&) = delete;
+
+  // Board model.
+  // The spot of a grid cell (a filler spot for the non-point cells of rows 0-6), or null for a
+  // coordinate outside the grid.
+  Spot* GetSpot(Coord coor);
+  const Spot* GetSpot(Coord coor) const;
+  static bool IsValidSpot(const Spot* spot) { return spot != nullptr && spot->IsValid(); }
+  static bool IsBankField(Coord spotPos) { return spotPos.x > 6; }
+  static int GetBankCoordinate(bool black) { return black ? 8 : 7; }
+  // Copies the phase, the side flags and all 81 states; keeps this board's history and events.
+  void SetByOtherField(const MillsField& otherMillsField);
+
+  // Mills.
+  int GetNumberOfStonesInMills(bool black) const;
+
+  // Move execution and phases.
+  void DoMove(const Move& move, bool ai);
+  void MoveStones(const Move& move);
+  void CheckGameOver();
+  bool HasAvailableMove(bool black) const;
+  int GetStonesLeft(bool black) const;
+  int GetBankStonesLeft(bool black) const;
+  bool AreBankStonesLeft() const;
+
+  // Legal moves, in engine order.
+  std::vector<Move> GetAvailableMoves(bool ai) const;
+  std::vector<Move> GetAvailableFieldMoves(bool ai) const;
+  std::vector<const Spot*> GetFreeSpots() const;
+  std::vector<const Spot*> GetSpotsByColor(bool black) const;
+  const Spot* GetFreeBankField(bool black) const;
+  const Spot* GetColorBankField(bool black) const;
+  std::vector<const Spot*> GetColorBankFields(bool black) const;
+
+  // Undo history.
+  bool Undo(bool ai);
+  // The top of the history, or null when it is empty.
+  const LastState* GetLastState() const { return history.empty() ? nullptr : &history.back(); }
+
+ private:
+  std::vector<Move> MovesInPhase(MillsState phase, bool ai) const;
+  std::vector<Move> PlacingMoves(bool ai) const;
+  std::vector<Move> SlidingMoves() const;
+  std::vector<Move> JumpingMoves() const;
+  std::vector<Move> TakingMoves(bool ai) const;
+
+  // Each missing link of a field point ends in a sentinel of its own.
+  std::vector<Spot> sentinels_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,25 @@
+#include "rules/move.h"
+
+#include <string>
+#include <utility>
+
+namespace tessaro {
+
+namespace {
+
+std::string CoordText(Coord c) {
+  return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+
+}  // namespace
+
+Move& Move::Invert() {
+  std::swap(from, to);
+  return *this;
+}
+
+std::string Move::DebugString() const {
+  return "Move From: " + CoordText(from) + " To: " + CoordText(to);
+}
+
+}  // namespace tessaro

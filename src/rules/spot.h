@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "rules/coord.h"
+
+namespace tessaro {
+
+class ClosedMill;
+
+enum class SpotStates : std::int32_t { empty = 0, white = 1, black = 2, invalid = 3 };
+
+enum class NeighDirs : std::int32_t { left = 0, up = 1, right = 2, down = 3 };
+
+// One cell of the grid: a field point, a bank slot, a filler cell, or the invalid sentinel that
+// ends a line. A stone is not an object; it is the state of the spot it stands on.
+class Spot {
+ public:
+  SpotStates state = SpotStates::empty;
+  std::array<Spot*, 4> neighbors{};  // indexed by NeighDirs; all null except on field points
+  Coord coordinate;
+
+  // A filler spot: empty, no neighbours, coordinate (-1, -1).
+  Spot() = default;
+  explicit Spot(Coord spotCoor) : coordinate(spotCoor) {}
+
+  SpotStates GetState() const { return state; }
+  bool IsEmpty() const { return state == SpotStates::empty; }
+  bool IsBlack() const { return state == SpotStates::black; }
+  bool IsColor(bool black) const {
+    return state == (black ? SpotStates::black : SpotStates::white);
+  }
+  bool IsValid() const { return state != SpotStates::invalid; }
+
+  Spot* GetNeighbor(NeighDirs name) const { return neighbors[Index(name)]; }
+  void SetNeighbor(NeighDirs name, Spot* spot) { neighbors[Index(name)] = spot; }
+  void SetNeighbors(Spot* leftNeig, Spot* upNeig, Spot* rightNeig, Spot* downNeig);
+
+  static NeighDirs GetOppositeDirection(NeighDirs dir);
+
+  // Copies state, coordinate and the neighbour links of the other spot.
+  void SetByOtherSpot(const Spot& otherSpot);
+
+  // Mill queries. A spot without neighbours (bank slot, filler, sentinel) is never in a mill and
+  // is never the centre of one.
+  bool IsMillCenter(NeighDirs dir) const;
+  bool IsMillStarting(NeighDirs dir) const;
+  bool IsInMill() const;
+  std::optional<ClosedMill> GetMillCenter(NeighDirs dir) const;
+  std::optional<ClosedMill> GetMillStarting(NeighDirs dir) const;
+  std::optional<ClosedMill> GetMill() const;
+
+ private:
+  static constexpr int Index(NeighDirs dir) { return static_cast<int>(dir); }
+  bool HasNeighbors() const { return neighbors[0] != nullptr; }
+};
+
+}  // namespace tessaro
