@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
+find_package(spdlog CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 if(TESSARO_TESTS)
   find_package(GTest REQUIRED)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tessaro::engine {
+
+// The engine's log for diagnostic lines (spdlog underneath). Safe to write from any thread.
+class Log {
+ public:
+  enum class Level { info, warning, error };
+
+  // A log named `name` that writes to standard error, or only to its recorders when toConsole is
+  // false.
+  explicit Log(std::string name, bool toConsole = true);
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  void Write(Level level, std::string_view line);
+  void Info(std::string_view line) { Write(Level::info, line); }
+  void Warning(std::string_view line) { Write(Level::warning, line); }
+  void Error(std::string_view line) { Write(Level::error, line); }
+
+  // Lines below this level are dropped (info by default).
+  void SetMinimumLevel(Level level);
+
+  // The log of the whole program. It is never destroyed, so background tasks may still write to
+  // it while the program shuts down.
+  static Log& Shared();
+
+ private:
+  friend class LogRecorder;
+  struct Backend;
+  std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace tessaro::engine
