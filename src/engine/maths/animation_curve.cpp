@@ -7,7 +7,9 @@
 namespace tessaro::engine {
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+  return a.time < b.time;
+}
 
 // Cubic Hermite segment from `from` to `to`, with `time` strictly inside their span.
 float Hermite(const Keyframe& from, const Keyframe& to, float time) {
@@ -34,8 +36,7 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
                                       float valueEnd) {
   if (timeStart == timeEnd) return AnimationCurve({{timeStart, valueStart, 0.0f, 0.0f}});
   const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-  return AnimationCurve(
-      {{timeStart, valueStart, 0.0f, slope}, {timeEnd, valueEnd, slope, 0.0f}});
+  return AnimationCurve({{timeStart, valueStart, 0.0f, slope}, {timeEnd, valueEnd, slope, 0.0f}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,
