@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace tessaro::engine {
+
+// What a track drives on its object: the local position, the local rotation (Euler angles in
+// degrees, interpolated angle by angle so a key of 360 turns a full circle), the local scale, the
+// active flag, or the colour of one of the object's renderer materials.
+enum class TrackProperty : int32_t { position, rotation, scale, active, color };
+
+// One key of a track. Positions, rotations and scales use x, y and z; colours use all four
+// components; an active flag is on when x is 0.5 or more.
+struct TrackKey {
+  float time = 0.0f;
+  glm::vec4 value{0.0f};
+};
+
+struct AnimationTrack {
+  std::string path;  // child path from the animated object, "A/B"; empty for the object itself
+  TrackProperty property = TrackProperty::position;
+  int32_t material = 0;        // which material of the renderer a colour track paints
+  std::vector<TrackKey> keys;  // in ascending time, at least one
+
+  // The value at a clip time: linear between keys (a step for the active flag), the first key's
+  // value before it and the last key's value after it.
+  glm::vec4 Sample(float time) const;
+};
+
+// At `time` into the clip, the clip calls the operation named `function` on the components of
+// the animated object.
+struct AnimationEvent {
+  float time = 0.0f;
+  std::string function;
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 1.0f;  // seconds, more than 0
+  bool loop = false;
+  std::vector<AnimationTrack> tracks;
+  std::vector<AnimationEvent> events;  // in ascending time
+
+  // The clip time reached `stateTime` seconds after the clip began.
+  float ClipTime(float stateTime) const;
+
+  // The events passed when playback moves from stateTime `from` to `to` (from <= to): those in
+  // (from, to], where a negative `from` also takes the events at time 0. A looping clip wraps
+  // around its end; each event is passed at most once per call.
+  std::vector<const AnimationEvent*> EventsPassed(float from, float to) const;
+};
+
+}  // namespace tessaro::engine
