@@ -1,0 +1,44 @@
+#include "ai/evaluation.h"
+
+#include <string>
+
+namespace tessaro {
+namespace {
+
+// Each product is formed in single precision and truncated toward zero on its own.
+std::int32_t Weighted(float weight, int count) {
+  return static_cast<std::int32_t>(weight * static_cast<float>(count));
+}
+
+// The sliding moves of the side to move. While placing, these are the moves its stones on the
+// board would have; a pending take or jumping counts nothing.
+int Mobility(const MillsField& board) {
+  switch (board.currState) {
+    case MillsState::placing:
+    case MillsState::moving:
+      return static_cast<int>(board.GetAvailableFieldMoves(true).size());
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::int32_t Evaluate(const MillsField& board, bool player, const Weights& weights,
+                      engine::Log& log) {
+  const bool over = board.currState == MillsState::gameover;
+  if (player != board.blacksTurn) {
+    log.Info(std::string("Player not equal in evaluate. Gameover=") + (over ? "True" : "False"));
+  }
+  if (over) return board.blackWins == player ? kWinScore : -kWinScore;
+
+  const std::int32_t mobility = Weighted(weights.possibleMovesWeight, Mobility(board));
+  const std::int32_t stones = Weighted(weights.leftStoneWeight, board.GetStonesLeft(player)) -
+                              Weighted(weights.leftStoneWeight, board.GetStonesLeft(!player));
+  const std::int32_t mills =
+      Weighted(weights.numberOfMillsWeight, board.GetNumberOfStonesInMills(player)) -
+      Weighted(weights.numberOfMillsWeight, board.GetNumberOfStonesInMills(!player));
+  return mobility + stones + mills;
+}
+
+}  // namespace tessaro
