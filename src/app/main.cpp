@@ -8,12 +8,38 @@ namespace {
 
 constexpr int kBadInput = 2;
 
+void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
+  command.add_option("moves", record.moves,
+                     "the record: d6 places, d6-d5 slides or jumps, xd5 takes");
+  command.add_option("--file", record.file, "read the record from a file ('-' for standard input)");
+}
+
+void AddMovesCommand(CLI::App& app, tessaro::app::MovesOptions& options, int& status) {
+  CLI::App* moves = app.add_subcommand("moves", "the position after a record and its legal moves");
+  moves->add_flag("--full", options.full, "list every bank slot, as a person may play");
+  moves->add_flag("--json", options.json, "one JSON object on stdout");
+  AddRecordOptions(*moves, options.record);
+  moves->callback([&] { status = tessaro::app::RunMoves(options); });
+}
+
+void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& status) {
+  CLI::App* perft = app.add_subcommand("perft", "count the move sequences of a length");
+  perft->add_option("depth", options.depth, "the length of the sequences")->required();
+  perft->add_flag("--divide", options.divide, "the count under each first move");
+  AddRecordOptions(*perft, options.record);
+  perft->callback([&] { status = tessaro::app::RunPerft(options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Tessaro: Nine Men's Morris in a 3D scene", "tessaro"};
   app.require_subcommand(0, 1);
   int status = 0;
+  tessaro::app::MovesOptions movesOptions;
+  AddMovesCommand(app, movesOptions, status);
+  tessaro::app::PerftOptions perftOptions;
+  AddPerftCommand(app, perftOptions, status);
 
   try {
     app.parse(argc, argv);
@@ -25,6 +51,9 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << "\n";
     return kBadInput;
   }
-  if (app.get_subcommands().empty()) std::cout << app.help();
+  if (app.get_subcommands().empty()) {
+    std::cout << app.help();
+    status = tessaro::app::RunSampleGame();
+  }
   return status;
 }

@@ -43,6 +43,14 @@ Picture DrawBoard(const MillsField& field) {
   return picture;
 }
 
+// "black has won: white cannot move" or "...: white has fewer than three stones".
+std::string GameOverText(const MillsField& field) {
+  const bool loser = !field.blackWins;
+  const bool outOfStones = field.GetStonesLeft(loser) < 3 && field.GetBankStonesLeft(loser) == 0;
+  return std::string(SideName(field.blackWins)) + " has won: " + std::string(SideName(loser)) +
+         (outOfStones ? " has fewer than three stones" : " cannot move");
+}
+
 }  // namespace
 
 char StoneChar(const Spot& spot) {
@@ -78,10 +86,10 @@ std::string BoardText(const MillsField& field) {
     text += static_cast<char>('a' + file);
     if (file < 6) text += std::string(kColumnStep - 1, ' ');
   }
-  text += "\n\nwhite bank " + BankText(field, false) + "\nblack bank " + BankText(field, true) +
-          "\n";
+  text +=
+      "\n\nwhite bank " + BankText(field, false) + "\nblack bank " + BankText(field, true) + "\n";
   if (field.currState == MillsState::gameover) {
-    text += std::string(SideName(field.blackWins)) + " has won\n";
+    text += GameOverText(field) + "\n";
   } else {
     text += std::string(SideName(field.blacksTurn)) + " to move, " +
             std::string(PhaseName(field.currState)) + "\n";

@@ -37,10 +37,16 @@ class MillsField {
     bool whiteJumping;
   };
 
+  // clang-format off
   // The 24 field points, row by row. Every scan over the board walks them in this order.
   static constexpr std::array<Coord, 24> fieldSpots{{
-      {0, 0}, {0, 3}, {0, 6}, {1, 1}, {1, 3}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {3, 0}, {3, 1}, {3, 2},
-      {3, 4}, {3, 5}, {3, 6}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 3}, {5, 5}, {6, 0}, {6, 3}, {6, 6},
+      {0, 0}, {0, 3}, {0, 6},
+      {1, 1}, {1, 3}, {1, 5},
+      {2, 2}, {2, 3}, {2, 4},
+      {3, 0}, {3, 1}, {3, 2}, {3, 4}, {3, 5}, {3, 6},
+      {4, 2}, {4, 3}, {4, 4},
+      {5, 1}, {5, 3}, {5, 5},
+      {6, 0}, {6, 3}, {6, 6},
   }};
 
   // One row per field point, in field point order: the point, then its neighbours left, up,
@@ -72,6 +78,7 @@ class MillsField {
       {{{6, 3}, {6, 0}, {5, 3}, {6, 6}, kNone}},
       {{{6, 6}, {6, 3}, {3, 6}, kNone, kNone}},
   }};
+  // clang-format on
 
   static constexpr int kGridSize = 9;
   static constexpr int kBankSlots = 9;

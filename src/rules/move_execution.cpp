@@ -4,7 +4,9 @@ namespace tessaro {
 
 namespace {
 
-SpotStates StoneOf(bool black) { return black ? SpotStates::black : SpotStates::white; }
+SpotStates StoneOf(bool black) {
+  return black ? SpotStates::black : SpotStates::white;
+}
 
 }  // namespace
 

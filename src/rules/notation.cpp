@@ -106,7 +106,9 @@ std::string MoveText(const Move& move) {
   return PointText(move.from) + "-" + PointText(move.to);
 }
 
-std::string_view SideName(bool black) { return black ? "black" : "white"; }
+std::string_view SideName(bool black) {
+  return black ? "black" : "white";
+}
 
 std::string_view PhaseName(MillsState phase) {
   switch (phase) {
@@ -138,7 +140,8 @@ std::vector<std::string> SplitRecord(std::string_view text) {
 
 TokenMatch MatchToken(const MillsField& field, std::string_view token) {
   const std::optional<ParsedToken> parsed = ParseToken(token);
-  if (!parsed) return {std::nullopt, "not a move (write a placement as d6, a slide as d6-d5, a take as xd5)"};
+  if (!parsed)
+    return {std::nullopt, "not a move (write a placement as d6, a slide as d6-d5, a take as xd5)"};
   if (field.currState == MillsState::gameover) {
     return {std::nullopt,
             "the game is over (" + std::string(SideName(field.blackWins)) + " has won)"};
