@@ -1,0 +1,31 @@
+#include "engine/app/application.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/app/system_browser.h"
+#include "engine/app/web_address.h"
+
+namespace tessaro::engine {
+
+Application::Application(Log& log) : log_(log), browser_(std::make_shared<SystemBrowser>(log)) {}
+
+bool Application::OpenURL(std::string_view address) {
+  if (const std::string problem = WebAddressProblem(address); !problem.empty()) {
+    log_.Warning("refused to open the web address \"" + PrintableAddress(address) + "\": it " +
+                 problem);
+    return false;
+  }
+  return browser_->Open(std::string(address));
+}
+
+void Application::SetBrowser(std::shared_ptr<Browser> browser) {
+  browser_ = std::move(browser);
+}
+
+Application& Application::Shared() {
+  static Application application;
+  return application;
+}
+
+}  // namespace tessaro::engine
