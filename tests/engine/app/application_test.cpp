@@ -18,7 +18,7 @@ class OpeningAddresses : public testing::Test {
  protected:
   OpeningAddresses() { application.SetBrowser(browser); }
 
-  Log log{"app-test"};
+  Log log{"app-test", false};
   LogRecorder recorder{log};
   Application application{log};
   std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();

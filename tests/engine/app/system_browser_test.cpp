@@ -54,7 +54,7 @@ class StandInOpener : public testing::Test {
       fs::temp_directory_path() / ("tessaro-browser-" + std::to_string(::getpid()) + "-" +
                                    testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string savedPath;
-  Log log{"browser-test"};
+  Log log{"browser-test", false};
   LogRecorder recorder{log};
 };
 

@@ -19,7 +19,7 @@ class ScriptedFrames : public testing::Test {
  protected:
   ScriptedFrames() { input.SetSource(script); }
 
-  Log log{"input-test"};
+  Log log{"input-test", false};
   LogRecorder recorder{log};
   Input input{log};
   std::shared_ptr<ScriptedInput> script = std::make_shared<ScriptedInput>();
