@@ -3,9 +3,11 @@
 namespace tessaro::engine {
 
 void Time::Advance(float unscaledDelta) {
+  unscaledDeltaTime = unscaledDelta;
   deltaTime = unscaledDelta * timeScale;
   time += deltaTime;
   realtimeSinceStartup += unscaledDelta;
+  ++frameCount;
 }
 
 Time& Time::Shared() {

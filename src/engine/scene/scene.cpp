@@ -1,0 +1,225 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/time/time.h"
+
+namespace tessaro::engine {
+
+namespace {
+
+template <class T>
+std::vector<std::weak_ptr<T>> TakeAll(std::vector<std::weak_ptr<T>>& pending) {
+  std::vector<std::weak_ptr<T>> taken;
+  taken.swap(pending);
+  return taken;
+}
+
+}  // namespace
+
+const Time& Scene::DefaultClock() { return Time::Shared(); }
+
+Scene::Scene(std::string name, const Time& clock)
+    : name_(std::move(name)),
+      clock_(clock),
+      layerNames_{{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
+                  {5, "UI"}},
+      routines_(clock),
+      physics_(std::make_unique<HeadlessPhysicsWorld>()),
+      navigation_(std::make_unique<HeadlessNavigationWorld>()),
+      renderer_(std::make_unique<HeadlessSceneRenderer>()) {}
+
+Scene::~Scene() {
+  routines_.StopAllNow();
+  // Components of a scene that goes away hear OnDisable and OnDestroy, roots in order.
+  const auto roots = roots_;
+  for (GameObject* root : roots) DestroyImmediate(*root);
+}
+
+void Scene::Begin() {
+  if (started_) return;
+  started_ = true;
+  for (GameObject* object : AllObjectsInHierarchy()) {
+    const auto components = object->components_;
+    for (const auto& component : components) Wake(*component);
+  }
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name));
+  GameObject& created = *object;
+  objects_.push_back(std::move(object));
+  created.parent_ = parent;
+  SiblingsOf(parent).push_back(&created);
+  created.RefreshActiveInHierarchy();
+  return created;
+}
+
+std::vector<GameObject*>& Scene::SiblingsOf(GameObject* parent) {
+  return parent != nullptr ? parent->children_ : roots_;
+}
+
+void Scene::Register(Component& component) {
+  component.slot_ = components_.size();
+  components_.push_back(&component);
+}
+
+void Scene::Wake(Component& component) {
+  if (!started_ || component.destroying_ || !component.gameObject().activeInHierarchy()) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+  Enable(component);
+}
+
+void Scene::Enable(Component& component) {
+  if (!component.awoken_ || component.live_ || component.destroying_ || !component.enabled_ ||
+      !component.gameObject().activeInHierarchy()) {
+    return;
+  }
+  component.live_ = true;
+  component.OnEnable();
+}
+
+void Scene::Disable(Component& component) {
+  if (!component.live_) return;
+  component.live_ = false;
+  component.OnDisable();
+}
+
+void Scene::Retire(Component& component) {
+  component.destroying_ = true;
+  routines_.StopAll(component);
+  Disable(component);
+  if (component.awoken_) component.OnDestroy();
+  routines_.StopAll(component);  // OnDestroy may have started one
+  components_[component.slot_] = nullptr;
+}
+
+void Scene::Destroy(GameObject& object) {
+  pendingObjectDestroys_.push_back(object.weak_from_this());
+}
+
+void Scene::Destroy(Component& component) {
+  for (const auto& owned : component.gameObject().components_) {
+    if (owned.get() == &component) pendingComponentDestroys_.push_back(owned);
+  }
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  if (object.destroying_) return;
+  std::vector<GameObject*> doomed;
+  object.ForEachInHierarchy([&doomed](GameObject& each) { doomed.push_back(&each); });
+  for (GameObject* each : doomed) each->destroying_ = true;
+  for (GameObject* each : doomed) {
+    const auto components = each->components_;
+    for (const auto& component : components) Retire(*component);
+  }
+  Unlink(object);
+  for (GameObject* each : doomed) each->components_.clear();
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& each) {
+    return each->destroying_;
+  });
+}
+
+void Scene::DestroyImmediate(Component& component) {
+  if (component.destroying_) return;
+  auto& owned = component.gameObject().components_;
+  const auto keepAlive =
+      *std::find_if(owned.begin(), owned.end(), [&component](const auto& each) {
+        return each.get() == &component;
+      });
+  Retire(component);
+  std::erase(owned, keepAlive);
+}
+
+void Scene::Unlink(GameObject& object) {
+  std::erase(SiblingsOf(object.parent_), &object);
+  object.parent_ = nullptr;
+}
+
+void Scene::FlushDestroys() {
+  while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+    for (const auto& weak : TakeAll(pendingComponentDestroys_)) {
+      if (auto component = weak.lock()) DestroyImmediate(*component);
+    }
+    for (const auto& weak : TakeAll(pendingObjectDestroys_)) {
+      if (auto object = weak.lock()) DestroyImmediate(*object);
+    }
+  }
+  std::erase(components_, nullptr);
+  for (std::size_t slot = 0; slot < components_.size(); ++slot) components_[slot]->slot_ = slot;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (GameObject* object : AllObjectsInHierarchy()) {
+    if (object->activeInHierarchy() && object->CompareTag(tag)) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (GameObject* object : AllObjectsInHierarchy()) {
+    if (object->activeInHierarchy() && object->CompareTag(tag)) found.push_back(object);
+  }
+  return found;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    GameObject* found = FindByPath(nameOrPath);
+    return found != nullptr && found->activeInHierarchy() ? found : nullptr;
+  }
+  for (GameObject* object : AllObjectsInHierarchy()) {
+    if (object->activeInHierarchy() && object->name == nameOrPath) return object;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindByPath(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (GameObject* root : roots_) {
+    if (root->name != rootName) continue;
+    if (slash == std::string_view::npos) return root;
+    if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::AllObjectsInHierarchy() const {
+  std::vector<GameObject*> all;
+  all.reserve(objects_.size());
+  for (GameObject* root : roots_) {
+    root->ForEachInHierarchy([&all](GameObject& object) { all.push_back(&object); });
+  }
+  return all;
+}
+
+void Scene::SetLayerName(int layer, std::string layerName) {
+  layerNames_[layer] = std::move(layerName);
+}
+
+int Scene::NameToLayer(std::string_view layerName) const {
+  for (const auto& [layer, name] : layerNames_) {
+    if (name == layerName) return layer;
+  }
+  return -1;
+}
+
+std::string_view Scene::LayerToName(int layer) const {
+  auto found = layerNames_.find(layer);
+  return found != layerNames_.end() ? std::string_view(found->second) : std::string_view();
+}
+
+void Scene::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+
+void Scene::SetNavigation(std::unique_ptr<NavigationWorld> navigation) {
+  navigation_ = std::move(navigation);
+}
+
+void Scene::SetRenderer(std::unique_ptr<SceneRenderer> renderer) { renderer_ = std::move(renderer); }
+
+}  // namespace tessaro::engine
