@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace tessaro::testing {
+
+// What one run of the built program gave back.
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs `tessaro` with the arguments (a shell command line written by the test) and the given
+// standard input.
+inline RunResult RunTessaro(const std::string& arguments, const std::string& input = "") {
+  const std::string base = ::testing::TempDir() + "tessaro_run_" + std::to_string(getpid());
+  {
+    std::ofstream in(base + ".in", std::ios::binary);
+    in << input;
+  }
+  const std::string command = std::string(TESSARO_BINARY) + " " + arguments + " <" + base +
+                              ".in >" + base + ".out 2>" + base + ".err";
+  const int raw = std::system(command.c_str());
+  RunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFile(base + ".out");
+  result.err = ReadFile(base + ".err");
+  return result;
+}
+
+}  // namespace tessaro::testing
