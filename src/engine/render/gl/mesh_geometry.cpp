@@ -1,0 +1,37 @@
+#include "engine/render/gl/mesh_geometry.h"
+
+#include <glm/common.hpp>
+
+namespace tessaro::engine {
+
+std::uint32_t MeshGeometry::AddVertex(const MeshVertex& vertex) {
+  vertices.push_back(vertex);
+  return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void MeshGeometry::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  indices.insert(indices.end(), {a, b, c});
+}
+
+void MeshGeometry::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  AddTriangle(a, b, c);
+  AddTriangle(a, c, d);
+}
+
+void MeshGeometry::Append(const MeshGeometry& other) {
+  const auto offset = static_cast<std::uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (const std::uint32_t index : other.indices) indices.push_back(index + offset);
+}
+
+Bounds MeshGeometry::bounds() const {
+  if (vertices.empty()) return {};
+  Bounds box{vertices.front().position, vertices.front().position};
+  for (const MeshVertex& vertex : vertices) {
+    box.min = glm::min(box.min, vertex.position);
+    box.max = glm::max(box.max, vertex.position);
+  }
+  return box;
+}
+
+}  // namespace tessaro::engine

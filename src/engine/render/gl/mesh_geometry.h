@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace tessaro::engine {
+
+struct MeshVertex {
+  glm::vec3 position{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  glm::vec2 uv{0.0f};
+};
+
+// The corners of the smallest axis-aligned box around a set of points.
+struct Bounds {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+
+  glm::vec3 center() const { return (min + max) * 0.5f; }
+  glm::vec3 size() const { return max - min; }
+};
+
+// Triangles over a list of vertices, in the mesh's own space. Every triangle (a, b, c) is wound so
+// that (b - a) x (c - a) points out of the surface, along the vertices' normals.
+struct MeshGeometry {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  std::uint32_t AddVertex(const MeshVertex& vertex);
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // Two triangles over a quad whose corners go round in the triangles' winding.
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  // Adds every triangle of `other`.
+  void Append(const MeshGeometry& other);
+
+  Bounds bounds() const;
+};
+
+}  // namespace tessaro::engine

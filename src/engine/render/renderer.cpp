@@ -1,0 +1,41 @@
+#include "engine/render/renderer.h"
+
+#include <utility>
+
+namespace tessaro::engine {
+
+Material* Renderer::sharedMaterial() const {
+  return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get();
+}
+
+Material* Renderer::material(std::size_t index) {
+  if (index >= sharedMaterials.size() || !sharedMaterials[index]) return nullptr;
+  AssetRef<Material>& slot = sharedMaterials[index];
+  if (slot->owner != this) slot = slot->MakeInstance(*this);
+  return slot.get();
+}
+
+std::vector<Material*> Renderer::materials() {
+  std::vector<Material*> own;
+  for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
+    if (Material* instance = material(i)) own.push_back(instance);
+  }
+  return own;
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> newMaterial, std::size_t index) {
+  if (index < sharedMaterials.size()) {
+    sharedMaterials[index] = std::move(newMaterial);
+  } else {
+    sharedMaterials.emplace_back(std::move(newMaterial));
+  }
+}
+
+// The original's instances came over with the fields; this copy makes its own.
+void Renderer::OnCopied() {
+  for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
+    if (sharedMaterials[i] && sharedMaterials[i]->owner != nullptr) material(i);
+  }
+}
+
+}  // namespace tessaro::engine

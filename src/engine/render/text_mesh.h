@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/color.h"
+#include "engine/scene/component.h"
+
+namespace tessaro::engine {
+
+// A line of text in the 3D scene, centred on its object and facing along its forward axis.
+class TextMesh : public Component {
+ public:
+  std::string text;
+  float characterSize = 1.0f;  // height of a line of text, in world units
+  Color color;
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("text", text);
+    v("characterSize", characterSize);
+    v("color", color);
+  }
+};
+
+}  // namespace tessaro::engine
