@@ -1,0 +1,59 @@
+// Depth-4 searches of the computer opponent on one core; reports nodes (ExecuteMove calls) per
+// second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "ai/fixed_bits.h"
+#include "ai/search.h"
+#include "engine/core/random.h"
+#include "rules/notation.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int kDepth = 4;
+
+// Records of the positions searched, in board notation.
+const char* const kStart = "";
+const char* const kSixPlacements = "d6 d2 b4 f4 d5 d3";
+const char* const kMoving =
+    "a7 f2 d7 g7 a1 a4 g1 d1 d6 d5 d2 f4 f6 b6 b4 e4 g4 c5 d2-d3 f2-d2 d3-c3";
+const char* const kJumping =
+    "a7 d7 a1 a4 g1 d1 g4 g7 d2 c4 b4 c3 c5 e3 d3 d6 d5 f4 d2-f2 e3-e4 d3-d2 c3-d3 b4-b2 xd1 "
+    "c4-b4 d2-d1 xd3 b4-b6 d1-d2 xb6 a4-b4 d2-d1 xb4 d6-b6 d1-d2 xd7";
+
+void SearchFrom(benchmark::State& state, const char* record) {
+  MillsField position;
+  const RecordResult applied = ApplyRecord(position, std::string(record));
+  if (!applied.ok()) {
+    state.SkipWithError(applied.error.c_str());
+    return;
+  }
+  engine::Random random(1);
+  auto table = std::make_shared<RandomBools>(random);
+  engine::Log log("bench", false);
+  std::int64_t nodes = 0;
+  for (auto _ : state) {
+    table->randomBoolCounter = 0;  // every iteration searches the same tree
+    Search search(MakeSearchBoard(position), kDepth, Weights{}, table, log);
+    AiResponseQueue queue;
+    benchmark::DoNotOptimize(search.MiniMaxStarter(position.blacksTurn, kDepth, -kSearchWindow,
+                                                   kSearchWindow, 1, queue));
+    nodes += search.Nodes();
+  }
+  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) / state.iterations());
+  state.counters["nodes_per_second"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(SearchFrom, start, kStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, six_placements, kSixPlacements)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, moving, kMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, jumping, kJumping)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaro
+
+BENCHMARK_MAIN();
