@@ -1,11 +1,17 @@
+#include <utility>
+
 #include "rules/mills_field.h"
 
 namespace tessaro {
 
 namespace {
 
-SpotStates StoneOf(bool black) {
-  return black ? SpotStates::black : SpotStates::white;
+// Counts the points holding `stone`. The sum runs over the constant table at compile time, so
+// every cell offset is known and the engine's most frequent scan runs without a loop.
+template <std::size_t... I>
+int CountOnPoints(const MillsField& field, SpotStates stone, std::index_sequence<I...>) {
+  constexpr auto& points = MillsField::fieldSpots;
+  return ((field.spots[points[I].x][points[I].y].state == stone ? 1 : 0) + ...);
 }
 
 }  // namespace
@@ -81,10 +87,7 @@ bool MillsField::HasAvailableMove(bool /*black*/) const {
 }
 
 int MillsField::GetStonesLeft(bool black) const {
-  const SpotStates own = StoneOf(black);
-  int count = 0;
-  for (Coord c : fieldSpots) count += spots[c.x][c.y].state == own ? 1 : 0;
-  return count;
+  return CountOnPoints(*this, StoneOf(black), std::make_index_sequence<fieldSpots.size()>{});
 }
 
 int MillsField::GetBankStonesLeft(bool black) const {

@@ -4,14 +4,6 @@
 
 namespace tessaro {
 
-namespace {
-
-SpotStates StoneOf(bool black) {
-  return black ? SpotStates::black : SpotStates::white;
-}
-
-}  // namespace
-
 std::vector<Move> MillsField::GetAvailableMoves(bool ai) const {
   return MovesInPhase(currState, ai);
 }

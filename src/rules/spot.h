@@ -12,6 +12,11 @@ class ClosedMill;
 
 enum class SpotStates : std::int32_t { empty = 0, white = 1, black = 2, invalid = 3 };
 
+// The state of a spot holding a stone of that side.
+constexpr SpotStates StoneOf(bool black) {
+  return black ? SpotStates::black : SpotStates::white;
+}
+
 enum class NeighDirs : std::int32_t { left = 0, up = 1, right = 2, down = 3 };
 
 // One cell of the grid: a field point, a bank slot, a filler cell, or the invalid sentinel that
@@ -29,9 +34,7 @@ class Spot {
   SpotStates GetState() const { return state; }
   bool IsEmpty() const { return state == SpotStates::empty; }
   bool IsBlack() const { return state == SpotStates::black; }
-  bool IsColor(bool black) const {
-    return state == (black ? SpotStates::black : SpotStates::white);
-  }
+  bool IsColor(bool black) const { return state == StoneOf(black); }
   bool IsValid() const { return state != SpotStates::invalid; }
 
   Spot* GetNeighbor(NeighDirs name) const { return neighbors[Index(name)]; }

@@ -35,7 +35,7 @@ inline void Put(MillsField& field, std::string_view points, bool black) {
     if (const Spot* slot = field.GetColorBankField(black)) {
       field.GetSpot(slot->coordinate)->state = SpotStates::empty;
     }
-    field.GetSpot(cell)->state = Stone(black);
+    field.GetSpot(cell)->state = StoneOf(black);
   }
 }
 
@@ -49,7 +49,7 @@ inline void Arrange(MillsField& field, std::string_view white, std::string_view 
     const int taken = 9 - field.GetStonesLeft(side);
     auto& prison = field.spots[MillsField::GetBankCoordinate(!side)];
     for (int slot = 0; slot < 9; ++slot) {
-      prison[slot].state = slot < taken ? Stone(side) : SpotStates::empty;
+      prison[slot].state = slot < taken ? StoneOf(side) : SpotStates::empty;
     }
   }
   field.blacksTurn = blacksTurn;
