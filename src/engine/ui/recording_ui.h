@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/ui_backend.h"
+
+namespace tessaro::engine {
+
+// One thing drawn in a frame.
+struct DrawnItem {
+  enum class Kind { label, button, toggle };
+  Kind kind = Kind::label;
+  std::string name;  // the control's object name; empty for labels
+  Rect rect;
+  std::string text;  // the label's text or the control's label
+  GUIStyle style;    // labels only
+  bool interactable = true;
+  bool isOn = false;  // toggles only
+};
+
+// The headless user interface: it keeps what each frame drew, and lets a test or a script press a
+// button or flip a toggle by its object name, as a player would.
+class RecordingUi : public UiBackend {
+ public:
+  void BeginFrame() override;
+  void EndFrame() override;
+  void Label(const Rect& rect, std::string_view text, const GUIStyle& style) override;
+  bool Button(const ControlView& control) override;
+  bool Toggle(const ControlView& control, bool isOn) override;
+
+  // What the last finished frame drew, in drawing order.
+  const std::vector<DrawnItem>& lastFrame() const { return lastFrame_; }
+  // The first item of the last finished frame with this kind and name, or nullptr.
+  const DrawnItem* Find(DrawnItem::Kind kind, std::string_view name) const;
+
+  // Presses the button named `name` in the next frame: the first interactable button of that name
+  // drawn then reports the press. Returns false, and presses nothing, when the first button of
+  // that name in the last frame was missing or not interactable. A press that no button takes in
+  // the next frame is lost.
+  bool Click(std::string_view name);
+  // The same for flipping a toggle.
+  bool Flip(std::string_view name);
+
+ private:
+  bool Request(DrawnItem::Kind kind, std::string_view name, std::vector<std::string>& requests);
+  bool Take(std::string_view name, bool interactable, std::vector<std::string>& requests);
+
+  std::vector<DrawnItem> drawing_;
+  std::vector<DrawnItem> lastFrame_;
+  std::vector<std::string> clicks_;
+  std::vector<std::string> flips_;
+};
+
+}  // namespace tessaro::engine
