@@ -4,6 +4,8 @@
 // calls the matching Run function, which returns the process exit status:
 // 0 success, 1 a check that failed, 2 bad input (one line on stderr).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +36,26 @@ int RunPerft(const PerftOptions& options);
 
 // A short game replayed on the terminal, shown after the help when no command is given.
 int RunSampleGame();
+
+// The computer's choice for the position after a record: one search on the calling thread.
+struct ThinkOptions {
+  int depth = 4;
+  std::optional<std::string> bits;  // the random table, 107 characters 0 or 1
+  int counter = 0;                  // the random position the search starts from
+  std::uint32_t seed = 0;           // seeds the shared generator when no bits are given
+  bool json = false;
+  RecordSource record;
+};
+int RunThink(const ThinkOptions& options);
+
+// Games of the computer against itself, in parallel, with a summary.
+struct SelfplayOptions {
+  int games = 10;
+  std::uint32_t seed = 0;
+  int depth = 4;
+  int maxMoves = 200;
+  std::string records;  // a file for one record per line; none when empty
+};
+int RunSelfplay(const SelfplayOptions& options);
 
 }  // namespace tessaro::app

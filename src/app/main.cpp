@@ -30,6 +30,35 @@ void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& st
   perft->callback([&] { status = tessaro::app::RunPerft(options); });
 }
 
+void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& status) {
+  CLI::App* think =
+      app.add_subcommand("think", "the computer's choice for the position after a record");
+  think->add_option("--depth", options.depth, "the search depth in plies")->capture_default_str();
+  CLI::Option* bits =
+      think->add_option("--bits", options.bits, "the random table: 107 characters 0 or 1");
+  think->add_option("--counter", options.counter, "the random position to start from (0-106)")
+      ->capture_default_str();
+  think->add_option("--seed", options.seed, "seeds the random table when --bits is not given")
+      ->capture_default_str()
+      ->excludes(bits);
+  think->add_flag("--json", options.json, "one JSON object on stdout");
+  AddRecordOptions(*think, options.record);
+  think->callback([&] { status = tessaro::app::RunThink(options); });
+}
+
+void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, int& status) {
+  CLI::App* selfplay =
+      app.add_subcommand("selfplay", "games of the computer against itself, with a summary");
+  selfplay->add_option("--games", options.games, "the number of games")->capture_default_str();
+  selfplay->add_option("--seed", options.seed, "the seed of the series")->capture_default_str();
+  selfplay->add_option("--depth", options.depth, "the search depth of both sides")
+      ->capture_default_str();
+  selfplay->add_option("--max-moves", options.maxMoves, "a game is stopped after this many moves")
+      ->capture_default_str();
+  selfplay->add_option("--records", options.records, "write one record per line to this file");
+  selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +69,10 @@ int main(int argc, char** argv) {
   AddMovesCommand(app, movesOptions, status);
   tessaro::app::PerftOptions perftOptions;
   AddPerftCommand(app, perftOptions, status);
+  tessaro::app::ThinkOptions thinkOptions;
+  AddThinkCommand(app, thinkOptions, status);
+  tessaro::app::SelfplayOptions selfplayOptions;
+  AddSelfplayCommand(app, selfplayOptions, status);
 
   try {
     app.parse(argc, argv);
