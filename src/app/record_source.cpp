@@ -1,10 +1,9 @@
 #include "app/record_source.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,25 +14,35 @@ namespace tessaro::app {
 
 namespace {
 
-std::optional<std::string> ReadAll(std::istream& in) {
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
+// The whole of a stream, or nothing when reading fails (a directory, an I/O error).
+std::optional<std::string> ReadAll(std::FILE* in) {
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  if (std::ferror(in)) return std::nullopt;
   return text;
 }
 
 std::optional<std::string> ReadRecordFile(const std::string& file) {
   if (file == "-") {
-    if (auto text = ReadAll(std::cin)) return text;
-    std::cerr << "error: cannot read the record from standard input\n";
+    if (auto text = ReadAll(stdin)) return text;
+    std::cerr << "error: cannot read the record from standard input: " << std::strerror(errno)
+              << "\n";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (in) {
-    if (auto text = ReadAll(in)) return text;
+  std::optional<std::string> text;
+  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+    text = ReadAll(in);
+    const int readError = errno;
+    std::fclose(in);
+    errno = readError;
   }
-  std::cerr << "error: cannot read record file \"" << file << "\": " << std::strerror(errno)
-            << "\n";
-  return std::nullopt;
+  if (!text) {
+    std::cerr << "error: cannot read record file \"" << file << "\": " << std::strerror(errno)
+              << "\n";
+  }
+  return text;
 }
 
 // One argument may hold several tokens ("d6 d5"), so the arguments are split again.

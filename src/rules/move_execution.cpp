@@ -19,7 +19,8 @@ int CountOnPoints(const MillsField& field, SpotStates stone, std::index_sequence
 void MillsField::MoveStones(const Move& move) {
   Spot* from = GetSpot(move.from);
   Spot* to = GetSpot(move.to);
-  if (from == nullptr || to == nullptr) return;
+  // A stone moved onto its own cell stays there.
+  if (from == nullptr || to == nullptr || from == to) return;
   to->state = from->state;
   from->state = SpotStates::empty;
 }

@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"moves d5 d7 e5 f4 c5 xf4 f4 d3 a1 f2 c3 b2 d6 e3 b4 b6 d2 e4 xd7 c4 xd5",
                  "error: move 21 \"xd5\": the game is over (black has won)\n"},
         BadInput{"moves --file /nonexistent/record", "error: cannot read record file"},
+        BadInput{"moves --file /", "error: cannot read record file \"/\": Is a directory\n"},
         BadInput{"moves --file - d6", "error: give the moves on the command line or with --file"},
         BadInput{"moves --colour", "error: "}, BadInput{"perft", "error: "},
         BadInput{"perft two", "error: "},

@@ -219,6 +219,15 @@ TEST(MoveExecution, ASideDownToThreeJumpsFromThenOn) {
   EXPECT_TRUE(field.blackJumping);
 }
 
+TEST(MoveExecution, AStoneMovedOntoItsOwnPointStaysThere) {
+  MillsField field;
+  field.DoMove(Move({7, 0}, {0, 0}), false);
+  field.DoMove(Move({0, 0}, {0, 0}), false);
+  EXPECT_EQ(field.GetSpot({0, 0})->state, SpotStates::white);
+  field.Undo(false);
+  EXPECT_EQ(field.GetSpot({0, 0})->state, SpotStates::white);
+}
+
 TEST(MoveExecution, MovesOffTheGridAreIgnored) {
   MillsField field;
   EventLog log(field);
