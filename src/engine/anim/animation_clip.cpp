@@ -8,6 +8,12 @@
 namespace tessaro::engine {
 namespace {
 
+glm::vec4 ValueOf(const TrackKey& key, TrackProperty property) {
+  glm::vec4 value(0.0f, 0.0f, 0.0f, property == TrackProperty::color ? 1.0f : 0.0f);
+  for (std::size_t i = 0; i < key.value.size() && i < 4; ++i) value[i] = key.value[i];
+  return value;
+}
+
 void AddEventsIn(const std::vector<AnimationEvent>& events, float from, float to,
                  std::vector<const AnimationEvent*>& passed) {
   for (const AnimationEvent& event : events) {
@@ -17,16 +23,21 @@ void AddEventsIn(const std::vector<AnimationEvent>& events, float from, float to
 
 }  // namespace
 
+std::span<const EnumEntry> EnumEntries(TrackProperty) {
+  static constexpr EnumEntry kEntries[] = {
+      {"position", 0}, {"rotation", 1}, {"scale", 2}, {"active", 3}, {"color", 4}};
+  return kEntries;
+}
+
 glm::vec4 AnimationTrack::Sample(float time) const {
   if (keys.empty()) return glm::vec4(0.0f);
   auto after = std::upper_bound(keys.begin(), keys.end(), time,
                                 [](float t, const TrackKey& key) { return t < key.time; });
-  if (after == keys.begin()) return keys.front().value;
-  if (after == keys.end()) return keys.back().value;
+  if (after == keys.begin()) return ValueOf(keys.front(), property);
   const TrackKey& before = *std::prev(after);
-  if (property == TrackProperty::active) return before.value;
+  if (after == keys.end() || property == TrackProperty::active) return ValueOf(before, property);
   float blend = (time - before.time) / (after->time - before.time);
-  return glm::mix(before.value, after->value, blend);
+  return glm::mix(ValueOf(before, property), ValueOf(*after, property), blend);
 }
 
 float AnimationClip::ClipTime(float stateTime) const {

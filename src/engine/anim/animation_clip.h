@@ -2,31 +2,51 @@
 
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/scene/field_visitor.h"
 
 namespace tessaro::engine {
 
 // What a track drives on its object: the local position, the local rotation (Euler angles in
 // degrees, interpolated angle by angle so a key of 360 turns a full circle), the local scale, the
-// active flag, or the colour of one of the object's renderer materials.
-enum class TrackProperty : int32_t { position, rotation, scale, active, color };
+// active flag, or the colour of one of the object's renderer materials (its own instance).
+enum class TrackProperty : std::int32_t { position, rotation, scale, active, color };
 
-// One key of a track. Positions, rotations and scales use x, y and z; colours use all four
-// components; an active flag is on when x is 0.5 or more.
+std::span<const EnumEntry> EnumEntries(TrackProperty);
+
+// One key of a track: x, y, z for a position, rotation or scale; r, g, b and optionally a (1 when
+// left out) for a colour; one number for the active flag (on from 0.5).
 struct TrackKey {
   float time = 0.0f;
-  glm::vec4 value{0.0f};
+  std::vector<float> value;
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("time", time);
+    v("value", value);
+  }
 };
 
 struct AnimationTrack {
   std::string path;  // child path from the animated object, "A/B"; empty for the object itself
   TrackProperty property = TrackProperty::position;
-  int32_t material = 0;        // which material of the renderer a colour track paints
-  std::vector<TrackKey> keys;  // in ascending time, at least one
+  std::int32_t material = 0;   // which material of the renderer a colour track paints
+  std::vector<TrackKey> keys;  // in ascending time
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("path", path);
+    v("property", property);
+    v("material", material);
+    v("keys", keys);
+  }
 
   // The value at a clip time: linear between keys (a step for the active flag), the first key's
-  // value before it and the last key's value after it.
+  // value before it and the last key's value after it. Missing numbers of a key read as 0 (as 1
+  // for a colour's alpha).
   glm::vec4 Sample(float time) const;
 };
 
@@ -35,6 +55,12 @@ struct AnimationTrack {
 struct AnimationEvent {
   float time = 0.0f;
   std::string function;
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("time", time);
+    v("function", function);
+  }
 };
 
 struct AnimationClip {
@@ -43,6 +69,14 @@ struct AnimationClip {
   bool loop = false;
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;  // in ascending time
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("length", length);
+    v("loop", loop);
+    v("tracks", tracks);
+    v("events", events);
+  }
 
   // The clip time reached `stateTime` seconds after the clip began.
   float ClipTime(float stateTime) const;

@@ -1,44 +1,71 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_parameters.h"
+#include "engine/scene/asset_ref.h"
+#include "engine/scene/field_visitor.h"
 
 namespace tessaro::engine {
 
-// When a state asks to become current: never on its own (none), when a trigger is set, or when a
-// bool or integer parameter equals a value.
-struct StateCondition {
-  enum class Kind : int32_t { none, trigger, equals };
-  Kind kind = Kind::none;
-  std::string parameter;
-  int32_t value = 0;  // for equals; a bool compares as 0 or 1
+std::span<const EnumEntry> EnumEntries(AnimatorParameterType);
 
-  // Whether the condition holds now; a trigger it relies on is consumed.
-  bool TakeIfHolds(AnimatorParameters& parameters) const;
-};
-
+// One state of a layer. It asks to become current when its trigger is set (using the trigger
+// up), or when the bool or integer parameter `when` equals `equals` (a bool is 0 or 1); a state
+// with neither is only ever the layer's default.
 struct AnimatorState {
   std::string name;
-  std::shared_ptr<const AnimationClip> clip;  // none: the state poses nothing and never ends
-  StateCondition condition;
+  AssetRef<AnimationClip> clip;  // none: the state poses nothing and never ends
+  std::string trigger;
+  std::string when;
+  std::int32_t equals = 1;
   bool hold = false;  // a clip played once stays on its last frame instead of leaving the state
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("name", name);
+    v("clip", clip);
+    v("trigger", trigger);
+    v("when", when);
+    v("equals", equals);
+    v("hold", hold);
+  }
+
+  // Whether the state asks to become current now; a trigger it relies on is used up.
+  bool TakeIfAsked(AnimatorParameters& parameters) const;
 };
 
 struct AnimatorLayer {
   std::string name;
   std::vector<AnimatorState> states;
-  int32_t defaultState = 0;
+  std::string defaultState;  // a state's name; empty for the first state
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("name", name);
+    v("states", states);
+    v("default", defaultState);
+  }
+
+  // The index of the default state (0 when the name matches no state).
+  std::int32_t DefaultIndex() const;
 };
 
 struct AnimatorParameterDeclaration {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Bool;
-  int32_t value = 0;
+  std::int32_t value = 0;  // at the start; a bool is 0 or 1
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("name", name);
+    v("type", type);
+    v("value", value);
+  }
 };
 
 // An animation state machine as scene data; every animator that uses it plays it on its own.
@@ -46,6 +73,12 @@ struct AnimatorController {
   std::string name;
   std::vector<AnimatorParameterDeclaration> parameters;
   std::vector<AnimatorLayer> layers;
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("parameters", parameters);
+    v("layers", layers);
+  }
 };
 
 }  // namespace tessaro::engine

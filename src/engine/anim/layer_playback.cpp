@@ -13,16 +13,15 @@ void LayerPlayback::Enter(int32_t state) {
 void LayerPlayback::ChooseState(AnimatorParameters& parameters) {
   const std::vector<AnimatorState>& states = layer_->states;
   for (int32_t i = 0; i < static_cast<int32_t>(states.size()); ++i) {
-    const StateCondition& condition = states[i].condition;
-    if (!condition.TakeIfHolds(parameters)) continue;
-    if (i != current_ || condition.kind == StateCondition::Kind::trigger) Enter(i);
+    if (!states[i].TakeIfAsked(parameters)) continue;
+    if (i != current_ || !states[i].trigger.empty()) Enter(i);
     return;
   }
 }
 
 LayerPlayback::Frame LayerPlayback::Step(AnimatorParameters& parameters, float deltaTime) {
   if (layer_->states.empty()) return {};
-  if (current_ < 0) Enter(layer_->defaultState);
+  if (current_ < 0) Enter(layer_->DefaultIndex());
   ChooseState(parameters);
 
   const AnimatorState& state = layer_->states[current_];
@@ -37,7 +36,7 @@ LayerPlayback::Frame LayerPlayback::Step(AnimatorParameters& parameters, float d
     time_ = frame.clipTime;
   } else if (time_ >= clip.length) {
     time_ = clip.length;
-    if (!state.hold) Enter(layer_->defaultState);
+    if (!state.hold) Enter(layer_->DefaultIndex());
   }
   return frame;
 }

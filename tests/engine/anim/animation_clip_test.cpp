@@ -15,8 +15,7 @@ std::vector<std::string> Names(const std::vector<const AnimationEvent*>& events)
 }
 
 TEST(AnimationTrack, SamplesLinearlyBetweenKeysAndHoldsTheEnds) {
-  AnimationTrack track{
-      "", TrackProperty::rotation, 0, {{1.0f, glm::vec4(0)}, {3.0f, {0, 360, 0, 0}}}};
+  AnimationTrack track{"", TrackProperty::rotation, 0, {{1.0f, {0, 0, 0}}, {3.0f, {0, 360, 0}}}};
   struct Case {
     float time;
     float yaw;
@@ -25,10 +24,15 @@ TEST(AnimationTrack, SamplesLinearlyBetweenKeysAndHoldsTheEnds) {
 }
 
 TEST(AnimationTrack, ActiveFlagStepsAtEachKey) {
-  AnimationTrack track{
-      "Lid", TrackProperty::active, 0, {{0.0f, {1, 0, 0, 0}}, {1.0f, glm::vec4(0)}}};
+  AnimationTrack track{"Lid", TrackProperty::active, 0, {{0.0f, {1}}, {1.0f, {0}}}};
   EXPECT_EQ(track.Sample(0.99f).x, 1.0f);
   EXPECT_EQ(track.Sample(1.0f).x, 0.0f);
+}
+
+TEST(AnimationTrack, ColourWithoutAlphaIsOpaque) {
+  AnimationTrack track{"Body", TrackProperty::color, 0, {{0.0f, {1, 0, 0}}, {1.0f, {0, 0, 1, 0}}}};
+  EXPECT_EQ(track.Sample(0.0f), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(track.Sample(0.5f), glm::vec4(0.5f, 0, 0.5f, 0.5f));
 }
 
 TEST(AnimationClip, ClipTimeClampsOnceAndWrapsLoops) {

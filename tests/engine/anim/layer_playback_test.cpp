@@ -7,15 +7,20 @@
 namespace tessaro::engine {
 namespace {
 
-std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop) {
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop) {
   return std::make_shared<AnimationClip>(AnimationClip{name, length, loop, {}, {}});
 }
 
-StateCondition Trigger(const char* name) {
-  return {StateCondition::Kind::trigger, name, 0};
+AnimatorState State(const char* name, std::shared_ptr<AnimationClip> clip) {
+  return AnimatorState{name, std::move(clip), "", "", 1, false};
 }
-StateCondition Equals(const char* name, int32_t value) {
-  return {StateCondition::Kind::equals, name, value};
+AnimatorState OnTrigger(const char* name, std::shared_ptr<AnimationClip> clip,
+                        const char* trigger) {
+  return AnimatorState{name, std::move(clip), trigger, "", 1, false};
+}
+AnimatorState When(const char* name, std::shared_ptr<AnimationClip> clip, const char* parameter,
+                   int32_t equals, bool hold = false) {
+  return AnimatorState{name, std::move(clip), "", parameter, equals, hold};
 }
 
 // A coin-like layer: idle by default, spins once on "Spin", is hidden while "Hide" is true.
@@ -24,9 +29,9 @@ class LayerPlaybackTest : public ::testing::Test {
   LayerPlaybackTest() {
     parameters.Declare("Spin", AnimatorParameterType::Trigger);
     parameters.Declare("Hide", AnimatorParameterType::Bool);
-    layer.states = {{"Idle", Clip("idle", 1.0f, true), {}, false},
-                    {"Hidden", Clip("hide", 0.5f, false), Equals("Hide", 1), true},
-                    {"Spin", Clip("spin", 0.5f, false), Trigger("Spin"), false}};
+    layer.states = {State("Idle", Clip("idle", 1.0f, true)),
+                    When("Hidden", Clip("hide", 0.5f, false), "Hide", 1, true),
+                    OnTrigger("Spin", Clip("spin", 0.5f, false), "Spin")};
   }
 
   // Steps once and answers which state is current and at which clip time it was posed.
@@ -61,6 +66,16 @@ TEST_F(LayerPlaybackTest, TriggerStartsItsStateOnceAndIsConsumed) {
   EXPECT_EQ(Step(), Posed(0, 0.0f));
 }
 
+TEST_F(LayerPlaybackTest, NamedDefaultStateIsWhereTheLayerStartsAndReturns) {
+  layer.states = {OnTrigger("Spin", Clip("spin", 0.25f, false), "Spin"),
+                  State("Idle", Clip("idle", 1.0f, true))};
+  layer.defaultState = "Idle";
+  EXPECT_EQ(Step().first, 1);
+  parameters.Set("Spin", AnimatorParameterType::Trigger, 1);
+  EXPECT_EQ(Step().first, 0);
+  EXPECT_EQ(Step().first, 1);
+}
+
 TEST_F(LayerPlaybackTest, TriggerRestartsTheCurrentState) {
   parameters.Set("Spin", AnimatorParameterType::Trigger, 1);
   Step();
@@ -89,9 +104,8 @@ TEST_F(LayerPlaybackTest, EarlierStateWinsAndLeavesALaterTriggerSet) {
 
 TEST_F(LayerPlaybackTest, IntegerConditionsSelectByValue) {
   parameters.Declare("arms", AnimatorParameterType::Integer);
-  layer.states = {{"None", nullptr, {}, false},
-                  {"Walk", Clip("walk", 1.0f, true), Equals("arms", 1), false},
-                  {"Run", Clip("run", 1.0f, true), Equals("arms", 2), false}};
+  layer.states = {State("None", nullptr), When("Walk", Clip("walk", 1.0f, true), "arms", 1),
+                  When("Run", Clip("run", 1.0f, true), "arms", 2)};
   int32_t expected[] = {0, 2, 1, 1};
   int32_t arms[] = {0, 2, 1, 0};  // no state asks for 0: the last one stays
   for (int i = 0; i < 4; ++i) {
@@ -103,7 +117,8 @@ TEST_F(LayerPlaybackTest, IntegerConditionsSelectByValue) {
 TEST_F(LayerPlaybackTest, EventsOfAOnceClipArePassedOnceEvenInOneLongStep) {
   auto clip = std::make_shared<AnimationClip>(
       AnimationClip{"opening", 2.0f, false, {}, {{2.0f, "StartAnimationEnded"}}});
-  layer.states = {{"Opening", clip, {}, true}};
+  layer.states = {State("Opening", clip)};
+  layer.states[0].hold = true;
   EXPECT_TRUE(playback.Step(parameters, 0.1f).events.empty());
   EXPECT_EQ(playback.Step(parameters, 10.0f).events.size(), 1u);
   EXPECT_TRUE(playback.Step(parameters, 10.0f).events.empty());

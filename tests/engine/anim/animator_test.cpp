@@ -1,0 +1,197 @@
+#include "engine/anim/animator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/log_recorder.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+
+namespace tessaro::engine {
+namespace {
+
+class EventCounter : public Component {
+ public:
+  int spins = 0;
+  int bobs = 0;
+  void SpinDone() { ++spins; }
+  void Bobbed() { ++bobs; }
+};
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop,
+                                    std::vector<AnimationTrack> tracks,
+                                    std::vector<AnimationEvent> events = {}) {
+  return std::make_shared<AnimationClip>(
+      AnimationClip{name, length, loop, std::move(tracks), std::move(events)});
+}
+
+// A figure whose "Body" bobs while idle, turns a full circle once on "Spin", and while "Hide" is
+// true turns red and switches its "Badge" off.
+std::shared_ptr<AnimatorController> FigureController() {
+  auto bob = Clip("bob", 1.0f, true,
+                  {{"Body", TrackProperty::position, 0, {{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}}}},
+                  {{0.5f, "Bobbed"}});
+  auto spin = Clip("spin", 1.0f, false,
+                   {{"Body", TrackProperty::rotation, 0, {{0.0f, {0, 0, 0}}, {1.0f, {0, 360, 0}}}}},
+                   {{1.0f, "SpinDone"}});
+  auto hide = Clip("hide", 0.5f, false,
+                   {{"Body", TrackProperty::color, 0, {{0.0f, {1, 1, 1}}, {0.5f, {1, 0, 0}}}},
+                    {"Body/Badge", TrackProperty::active, 0, {{0.0f, {1}}, {0.5f, {0}}}}});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->name = "figure";
+  controller->parameters = {{"Spin", AnimatorParameterType::Trigger, 0},
+                            {"Hide", AnimatorParameterType::Bool, 0},
+                            {"arms", AnimatorParameterType::Integer, 0}};
+  controller->layers = {{"Base",
+                         {{"Idle", bob, "", "", 1, false},
+                          {"Hidden", hide, "", "Hide", 1, true},
+                          {"Spin", spin, "Spin", "", 1, false}},
+                         "Idle"}};
+  return controller;
+}
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  AnimatorTest() {
+    registry.Register<EventCounter>("EventCounter")
+        .Action("SpinDone", &EventCounter::SpinDone)
+        .Action("Bobbed", &EventCounter::Bobbed);
+    GameObject& figure = scene.CreateObject("Figure");
+    body = &scene.CreateObject("Body", &figure);
+    badge = &scene.CreateObject("Badge", body);
+    renderer = body->AddComponent<MeshRenderer>();
+    renderer->sharedMaterials = {paint};
+    counter = figure.AddComponent<EventCounter>();
+    animator = figure.AddComponent<Animator>();
+    animator->controller = FigureController();
+  }
+
+  float BodyYaw() const { return body->transform().localEulerAngles().y; }
+  float BodyHeight() const { return body->transform().localPosition().y; }
+
+  ComponentRegistry registry;
+  Scene scene;
+  std::shared_ptr<Material> paint = std::make_shared<Material>(Material{"paint", {}, ""});
+  GameObject* body = nullptr;
+  GameObject* badge = nullptr;
+  MeshRenderer* renderer = nullptr;
+  EventCounter* counter = nullptr;
+  Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersReadBackAndOnlyDeclaredOnesOfTheirTypeExist) {
+  LogRecorder log(Log::Shared());
+  animator->SetInteger("arms", 27);
+  animator->SetBool("Hide", true);
+  animator->SetTrigger("Spin");
+  EXPECT_EQ(animator->GetInteger("arms"), 27);
+  EXPECT_TRUE(animator->GetBool("Hide"));
+  EXPECT_TRUE(animator->GetTrigger("Spin"));
+  animator->ResetTrigger("Spin");
+  EXPECT_FALSE(animator->GetTrigger("Spin"));
+  EXPECT_TRUE(log.Lines().empty());
+
+  animator->SetInteger("Hide", 0);  // wrong type: ignored
+  animator->SetBool("Selceted", true);
+  animator->SetBool("Selceted", true);
+  EXPECT_TRUE(animator->GetBool("Hide"));
+  EXPECT_FALSE(animator->GetBool("Selceted"));
+  std::vector<std::string> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 2u);  // once per problem
+  EXPECT_NE(lines[0].find("no int parameter \"Hide\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"Figure\""), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("no bool parameter \"Selceted\""), std::string::npos) << lines[1];
+}
+
+TEST_F(AnimatorTest, WithoutAControllerKeepsWhateverItIsGiven) {
+  animator->controller = {};
+  LogRecorder log(Log::Shared());
+  animator->SetBool("Selected", true);
+  animator->SetInteger("legs", 3);
+  EXPECT_TRUE(animator->GetBool("Selected"));
+  EXPECT_EQ(animator->GetInteger("legs"), 3);
+  EXPECT_EQ(animator->GetInteger("arms"), 0);
+  animator->Step(0.1f);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(AnimatorTest, LoopingClipPosesTheChildAtEachTimeAndCallsItsEventEveryLoop) {
+  struct Frame {
+    float dt;
+    float height;
+    int bobs;
+  } frames[] = {{0.25f, 0.0f, 0},  // the first frame poses time 0
+                {0.25f, 0.5f, 0}, {0.25f, 1.0f, 1}, {0.5f, 0.0f, 1},
+                {0.25f, 0.5f, 1}, {0.25f, 1.0f, 2}};
+  for (const Frame& frame : frames) {
+    animator->Step(frame.dt);
+    EXPECT_FLOAT_EQ(BodyHeight(), frame.height);
+    EXPECT_EQ(counter->bobs, frame.bobs);
+  }
+  EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, TriggerPlaysItsClipOnceThenTheDefaultStateReturns) {
+  animator->Step(0.25f);
+  animator->SetTrigger("Spin");
+  animator->Step(0.25f);
+  EXPECT_EQ(animator->GetCurrentStateName(), "Spin");
+  EXPECT_FALSE(animator->GetTrigger("Spin"));
+  animator->Step(0.25f);
+  EXPECT_NEAR(BodyYaw(), 90.0f, 1e-3f);
+  animator->Step(0.5f);
+  EXPECT_NEAR(BodyYaw(), 270.0f, 1e-3f);
+  EXPECT_EQ(counter->spins, 0);
+  animator->Step(0.25f);
+  EXPECT_EQ(counter->spins, 1);
+  EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+  animator->Step(0.25f);
+  EXPECT_EQ(counter->spins, 1);
+}
+
+TEST_F(AnimatorTest, EventPassedInOneLongFrameIsCalledOnce) {
+  animator->SetTrigger("Spin");
+  animator->Step(0.1f);
+  animator->Step(7.0f);
+  EXPECT_EQ(counter->spins, 1);
+  EXPECT_NEAR(BodyYaw(), 0.0f, 1e-3f);  // the clip's end pose: a full circle
+  animator->Step(7.0f);
+  EXPECT_EQ(counter->spins, 1);
+}
+
+TEST_F(AnimatorTest, ColourAndActiveTracksChangeOnlyThisRenderersOwnMaterial) {
+  animator->SetBool("Hide", true);
+  animator->Step(0.25f);
+  animator->Step(0.25f);
+  EXPECT_EQ(renderer->sharedMaterial()->color, (Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(badge->activeSelf());
+  animator->Step(0.25f);
+  animator->Step(0.25f);  // held at the end
+  EXPECT_EQ(animator->GetCurrentStateName(), "Hidden");
+  EXPECT_EQ(renderer->sharedMaterial()->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(renderer->sharedMaterial()->name, "paint (Instance)");
+  EXPECT_EQ(paint->color, Color{});
+  EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(AnimatorTest, MissingTargetsAndReceiversAreLoggedOnce) {
+  auto lost = Clip("lost", 1.0f, true, {{"Nope", TrackProperty::position, 0, {{0.0f, {1, 1, 1}}}}},
+                   {{0.0f, "NobodyListens"}});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {{"Base", {{"Lost", lost, "", "", 1, false}}, ""}};
+  animator->controller = controller;
+  LogRecorder log(Log::Shared());
+  for (int i = 0; i < 5; ++i) animator->Step(0.5f);
+  std::vector<std::string> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("track \"Nope\": no object at this path"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"NobodyListens\""), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace tessaro::engine
