@@ -7,7 +7,9 @@
 
 namespace tessaro::engine {
 
-// A line of text in the 3D scene, centred on its object and facing along its forward axis.
+// A line of text in the 3D scene, centred on its object. It reads the right way round to a viewer
+// looking along the object's forward axis (+Z): its face points to -Z, like a sign seen from the
+// front.
 class TextMesh : public Component {
  public:
   std::string text;
