@@ -2,6 +2,8 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <string>
+
 #include "engine/core/log_backend.h"
 
 namespace tessaro::engine {
@@ -17,6 +19,22 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
       return spdlog::level::err;
   }
   return spdlog::level::err;
+}
+
+// Control characters are written as \xNN, so no text from outside can split a line or forge one.
+std::string Printable(std::string_view line) {
+  std::string printable;
+  printable.reserve(line.size());
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      printable += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    printable += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+  }
+  return printable;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace tessaro::engine {
 
 // The engine's log for diagnostic lines (spdlog underneath). Safe to write from any thread.
+// Control characters in a line are written as \xNN (a newline as \x0A), so every call is one line.
 class Log {
  public:
   enum class Level { info, warning, error };

@@ -44,6 +44,13 @@ TEST(Log, DropsLinesBelowTheMinimumLevel) {
   EXPECT_EQ(recorder.Lines(), (Lines{"kept", "kept too"}));
 }
 
+TEST(Log, WritesControlCharactersEscapedSoEachCallStaysOneLine) {
+  Log log("test", /*toConsole=*/false);
+  LogRecorder recorder(log);
+  log.Info("user\nforged line\r\x1b[31m\x7f tab\tend");
+  EXPECT_EQ(recorder.Lines(), Lines{"user\\x0Aforged line\\x0D\\x1B[31m\\x7F tab\\x09end"});
+}
+
 TEST(Log, SharedLogCanBeRecorded) {
   LogRecorder recorder(Log::Shared());
   Log::Shared().Info("to everyone");
