@@ -32,15 +32,6 @@ bool Spot::IsMillStarting(NeighDirs dir) const {
   return ahead->IsMillCenter(dir);
 }
 
-bool Spot::IsInMill() const {
-  if (!HasNeighbors()) return false;
-  if (state == SpotStates::empty || state == SpotStates::invalid) return false;
-  for (NeighDirs d : {NeighDirs::left, NeighDirs::up, NeighDirs::right, NeighDirs::down}) {
-    if (IsMillStarting(d) || IsMillCenter(d)) return true;
-  }
-  return false;
-}
-
 std::optional<ClosedMill> Spot::GetMillCenter(NeighDirs dir) const {
   if (!IsMillCenter(dir)) return std::nullopt;
   return ClosedMill(GetNeighbor(dir), this, GetNeighbor(GetOppositeDirection(dir)));

@@ -50,7 +50,15 @@ class Spot {
   // is never the centre of one.
   bool IsMillCenter(NeighDirs dir) const;
   bool IsMillStarting(NeighDirs dir) const;
-  bool IsInMill() const;
+  // Whether this spot's stone belongs to a mill: a point lies on exactly one line across and one
+  // line down, so only those two lines are looked at. Inline, as the search asks at every node.
+  bool IsInMill() const {
+    if (!HasNeighbors() || state == SpotStates::empty || state == SpotStates::invalid) {
+      return false;
+    }
+    return IsLineFull(NeighDirs::left, NeighDirs::right) ||
+           IsLineFull(NeighDirs::up, NeighDirs::down);
+  }
   std::optional<ClosedMill> GetMillCenter(NeighDirs dir) const;
   std::optional<ClosedMill> GetMillStarting(NeighDirs dir) const;
   std::optional<ClosedMill> GetMill() const;
@@ -58,6 +66,19 @@ class Spot {
  private:
   static constexpr int Index(NeighDirs dir) { return static_cast<int>(dir); }
   bool HasNeighbors() const { return neighbors[0] != nullptr; }
+
+  // Whether the line of three through this field point along one axis holds this spot's state
+  // on all three points. Where the line ends at this point, it runs on in the other direction.
+  bool IsLineFull(NeighDirs dir, NeighDirs opposite) const {
+    const Spot* ahead = neighbors[Index(dir)];
+    const Spot* behind = neighbors[Index(opposite)];
+    if (!ahead->IsValid()) {
+      ahead = behind->neighbors[Index(opposite)];
+    } else if (!behind->IsValid()) {
+      behind = ahead->neighbors[Index(dir)];
+    }
+    return ahead->state == state && behind->state == state;
+  }
 };
 
 }  // namespace tessaro
