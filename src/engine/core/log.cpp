@@ -50,7 +50,7 @@ Log::Log(std::string name, bool toConsole) : backend_(std::make_unique<Backend>(
 Log::~Log() = default;
 
 void Log::Write(Level level, std::string_view line) {
-  backend_->logger->log(ToSpdlog(level), line);
+  backend_->logger->log(ToSpdlog(level), Printable(line));
 }
 
 void Log::SetMinimumLevel(Level level) {
