@@ -55,6 +55,9 @@ std::string JoinArguments(const std::vector<std::string>& moves) {
 }  // namespace
 
 bool LoadRecord(const RecordSource& source, MillsField& field) {
+  if (source.file.empty() && source.moves == std::vector<std::string>{"-"}) {
+    return LoadRecord(RecordSource{{}, "-"}, field);
+  }
   RecordResult result;
   if (source.file.empty()) {
     result = ApplyRecord(field, JoinArguments(source.moves));

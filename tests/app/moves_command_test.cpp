@@ -88,6 +88,7 @@ TEST(MovesCommand, RecordsComeFromArgumentsFilesOrStandardInput) {
   ASSERT_NE(expected.find("\"turn\":\"black\""), std::string::npos);
   EXPECT_EQ(RunTessaro("moves --json 'd6  d5' b6").out, expected);
   EXPECT_EQ(RunTessaro("moves --json --file -", "d6\nd5\t b6\n").out, expected);
+  EXPECT_EQ(RunTessaro("moves --json -", "d6 d5 b6").out, expected);
   const std::string path = ::testing::TempDir() + "moves_command_record.txt";
   std::ofstream(path) << "d6 d5\nb6\n";
   EXPECT_EQ(RunTessaro("moves --json --file " + path).out, expected);
