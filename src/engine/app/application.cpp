@@ -12,8 +12,7 @@ Application::Application(Log& log) : log_(log), browser_(std::make_shared<System
 
 bool Application::OpenURL(std::string_view address) {
   if (const std::string problem = WebAddressProblem(address); !problem.empty()) {
-    log_.Warning("refused to open the web address \"" + PrintableAddress(address) + "\": it " +
-                 problem);
+    log_.Warning("refused to open the web address \"" + std::string(address) + "\": it " + problem);
     return false;
   }
   return browser_->Open(std::string(address));

@@ -113,12 +113,4 @@ std::string WebAddressProblem(std::string_view address) {
   return HostProblem(*rest);
 }
 
-std::string PrintableAddress(std::string_view address) {
-  std::string printable;
-  for (const char c : address) {
-    printable += (IsPrintable(c) && c != '\\') ? std::string(1, c) : Escaped(c);
-  }
-  return printable;
-}
-
 }  // namespace tessaro::engine

@@ -13,8 +13,4 @@ namespace tessaro::engine {
 // Returns what is wrong with the address, or an empty text when it may be opened.
 std::string WebAddressProblem(std::string_view address);
 
-// The address as it may be shown in a log line: characters outside printable ASCII appear as
-// \xNN, so that an address cannot forge or break log lines.
-std::string PrintableAddress(std::string_view address);
-
 }  // namespace tessaro::engine

@@ -84,11 +84,5 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"https://larkmoor.example/" + std::string(2100, 'a'),
                                 "is longer than 2048 characters"}));
 
-TEST(PrintableAddress, EscapesWhatCouldForgeALogLine) {
-  EXPECT_EQ(PrintableAddress("https://a.example/\r\nINFO fake\\x"),
-            "https://a.example/\\x0D\\x0AINFO fake\\x5Cx");
-  EXPECT_EQ(PrintableAddress("javascript:alert(1)"), "javascript:alert(1)");
-}
-
 }  // namespace
 }  // namespace tessaro::engine
