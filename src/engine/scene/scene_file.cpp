@@ -1,0 +1,339 @@
+#include "engine/scene/scene_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <list>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/json_field_reader.h"
+#include "engine/scene/scene.h"
+
+namespace tessaro::engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "line L, column C" of a byte offset (1-based, as the parser reports it).
+std::string LineAndColumn(std::string_view text, std::size_t byte) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+json ParseJson(std::string_view text, const std::string& label) {
+  try {
+    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
+  } catch (const json::parse_error& error) {
+    // The parser's text reads "[json.exception.parse_error.101] parse error at line 1, column 2:
+    // syntax error while ..."; keep what follows the position.
+    std::string what = error.what();
+    const std::size_t colon = what.find(": ", what.find("column"));
+    if (colon != std::string::npos) what.erase(0, colon + 2);
+    throw SceneFileError(label + ":" + LineAndColumn(text, error.byte) + ": " + what);
+  }
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in || fs::is_directory(file)) throw SceneFileError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The placement a scene file gives an object: local position, rotation (Euler degrees) and scale.
+struct TransformEntry {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("position", position);
+    v("rotation", rotation);
+    v("scale", scale);
+  }
+};
+
+class SceneBuilder {
+ public:
+  SceneBuilder(const ComponentRegistry& registry, const Time& clock, fs::path root)
+      : registry_(registry), clock_(clock), root_(fs::weakly_canonical(root)) {}
+
+  std::unique_ptr<Scene> Build(const json& document, const std::string& label,
+                               const fs::path& baseDir, const fs::path& file);
+
+ private:
+  struct PendingComponent {
+    Component* component;
+    const json* entry;
+    JsonPlace place;
+    GameObject* holder;
+  };
+
+  ReadContext Context(GameObject* holder) const { return {*scene_, registry_, holder}; }
+  void ReadLayers(const json& layers, const JsonPlace& place);
+  void ReadAssets(const json& document, const JsonPlace& place);
+  GameObject& BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
+                          const fs::path& baseDir);
+  GameObject& BuildIncluded(const json& entry, const JsonPlace& place, GameObject* parent,
+                            const fs::path& baseDir);
+  void ReadProperties(const json& entry, const JsonPlace& place, GameObject& object);
+  void AddComponents(const json& components, const JsonPlace& place, GameObject& object);
+  void AddChildren(const json& children, const JsonPlace& place, GameObject& object,
+                   const fs::path& baseDir);
+  void ReadFields();
+  fs::path IncludedFile(const json& path, const JsonPlace& place, const fs::path& baseDir) const;
+
+  const ComponentRegistry& registry_;
+  const Time& clock_;
+  fs::path root_;
+  std::unique_ptr<Scene> scene_;
+  std::list<json> includedDocuments_;  // alive until every field is read
+  std::vector<fs::path> includeStack_;
+  std::vector<PendingComponent> pending_;
+};
+
+std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::string& label,
+                                           const fs::path& baseDir, const fs::path& file) {
+  const JsonPlace top{label, ""};
+  const std::string sceneName = fs::path(label).stem().string();
+  if (!document.is_object()) Fail(top, "a scene file holds one JSON object");
+  for (const auto& [key, value] : document.items()) {
+    const bool isAssetTable =
+        std::any_of(registry_.assetKinds().begin(), registry_.assetKinds().end(),
+                    [&key](const AssetKind& kind) { return kind.section == key; });
+    if (key != "name" && key != "layers" && key != "objects" && !isAssetTable) {
+      Fail(top / key, "unknown key " + Quoted(key));
+    }
+  }
+  if (document.contains("name")) {
+    const json& name = document["name"];
+    if (!name.is_string() || name.get<std::string>() != sceneName) {
+      Fail(top / "name", "the scene's name must be its file's name, " + Quoted(sceneName));
+    }
+  }
+  scene_ = std::make_unique<Scene>(sceneName, clock_);
+  if (!file.empty()) includeStack_.push_back(fs::weakly_canonical(file));
+  if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
+  ReadAssets(document, top);
+  if (document.contains("objects")) {
+    const json& objects = document["objects"];
+    if (!objects.is_array()) Fail(top / "objects", "expected an array of objects");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      BuildObject(objects[i], top / "objects" / i, nullptr, baseDir);
+    }
+  }
+  ReadFields();
+  return std::move(scene_);
+}
+
+void SceneBuilder::ReadLayers(const json& layers, const JsonPlace& place) {
+  if (!layers.is_object()) Fail(place, "expected an object of layer names and numbers");
+  for (const auto& [name, number] : layers.items()) {
+    if (!number.is_number_integer() || number.get<std::int64_t>() < 0 ||
+        number.get<std::int64_t>() > 31) {
+      Fail(place / name, "a layer number is a whole number from 0 to 31");
+    }
+    scene_->SetLayerName(number.get<int>(), name);
+  }
+}
+
+void SceneBuilder::ReadAssets(const json& document, const JsonPlace& place) {
+  for (const AssetKind& kind : registry_.assetKinds()) {
+    auto table = document.find(kind.section);
+    if (table == document.end()) continue;
+    const JsonPlace tablePlace = place / kind.section;
+    if (!table->is_object()) Fail(tablePlace, "expected an object of named entries");
+    for (const auto& [name, record] : table->items()) {
+      const JsonPlace recordPlace = tablePlace / name;
+      if (!record.is_object()) Fail(recordPlace, "expected an object");
+      std::shared_ptr<void> asset = kind.create();
+      JsonFieldReader reader(record, recordPlace, Context(nullptr));
+      kind.visitFields(asset.get(), reader);
+      reader.RejectUnknownKeys({}, std::string(kind.cppName));
+      kind.setName(asset.get(), name);
+      scene_->assets().Add(kind.kind, name, std::move(asset));
+    }
+  }
+}
+
+GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place,
+                                      GameObject* parent, const fs::path& baseDir) {
+  if (!entry.is_object()) Fail(place, "expected an object");
+  static constexpr std::string_view kKeys[] = {"name",       "tag",      "layer",   "active",
+                                               "transform", "components", "children", "include"};
+  for (const auto& [key, unused] : entry.items()) {
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+      Fail(place / key, "unknown key " + Quoted(key) + " of an object");
+    }
+  }
+  if (entry.contains("include")) return BuildIncluded(entry, place, parent, baseDir);
+  if (!entry.contains("name") || !entry["name"].is_string()) {
+    Fail(place, "an object needs a \"name\"");
+  }
+  GameObject& object = scene_->CreateObject(entry["name"].get<std::string>(), parent);
+  ReadProperties(entry, place, object);
+  if (entry.contains("components")) {
+    AddComponents(entry["components"], place / "components", object);
+  }
+  if (entry.contains("children")) {
+    AddChildren(entry["children"], place / "children", object, baseDir);
+  }
+  return object;
+}
+
+// {"include": "templates/coin.json", ...}: the object of another file, with this entry's
+// properties laid over it and its components and children added.
+GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& place,
+                                        GameObject* parent, const fs::path& baseDir) {
+  const fs::path file = IncludedFile(entry["include"], place / "include", baseDir);
+  if (std::find(includeStack_.begin(), includeStack_.end(), file) != includeStack_.end()) {
+    std::string cycle;
+    for (const fs::path& each : includeStack_) cycle += each.filename().string() + " -> ";
+    Fail(place / "include", "include cycle: " + cycle + file.filename().string());
+  }
+  const std::string label = file.string();
+  const json& document = includedDocuments_.emplace_back(ParseJson(ReadText(file), label));
+  includeStack_.push_back(file);
+  GameObject& object = BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
+  includeStack_.pop_back();
+  if (entry.contains("name")) {
+    if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
+    object.name = entry["name"].get<std::string>();
+  }
+  ReadProperties(entry, place, object);
+  if (entry.contains("components")) {
+    AddComponents(entry["components"], place / "components", object);
+  }
+  if (entry.contains("children")) {
+    AddChildren(entry["children"], place / "children", object, baseDir);
+  }
+  return object;
+}
+
+void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, GameObject& object) {
+  if (entry.contains("tag")) {
+    if (!entry["tag"].is_string()) Fail(place / "tag", "a tag is a string");
+    object.tag = entry["tag"].get<std::string>();
+  }
+  if (entry.contains("layer")) {
+    const json& layer = entry["layer"];
+    if (layer.is_string()) {
+      object.layer = scene_->NameToLayer(layer.get<std::string>());
+      if (object.layer < 0) Fail(place / "layer", "no layer named " + Quoted(layer.get<std::string>()));
+    } else if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 &&
+               layer.get<std::int64_t>() <= 31) {
+      object.layer = layer.get<int>();
+    } else {
+      Fail(place / "layer", "a layer is a name or a whole number from 0 to 31");
+    }
+  }
+  if (entry.contains("active")) {
+    if (!entry["active"].is_boolean()) Fail(place / "active", "expected true or false");
+    object.SetActive(entry["active"].get<bool>());
+  }
+  if (entry.contains("transform")) {
+    const json& transform = entry["transform"];
+    if (!transform.is_object()) Fail(place / "transform", "expected an object");
+    Transform& placement = object.transform();
+    TransformEntry values{placement.localPosition(), placement.localRotation(),
+                          placement.localScale()};
+    JsonFieldReader reader(transform, place / "transform", Context(&object));
+    values.Fields(reader);
+    reader.RejectUnknownKeys({}, "a transform");
+    placement.SetLocalPosition(values.position);
+    placement.SetLocalRotation(values.rotation);
+    placement.SetLocalScale(values.scale);
+  }
+}
+
+void SceneBuilder::AddComponents(const json& components, const JsonPlace& place,
+                                 GameObject& object) {
+  if (!components.is_array()) Fail(place, "expected an array of components");
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const json& entry = components[i];
+    const JsonPlace entryPlace = place / i;
+    if (!entry.is_object()) Fail(entryPlace, "expected a component object");
+    if (!entry.contains("type") || !entry["type"].is_string()) {
+      Fail(entryPlace, "a component needs a \"type\"");
+    }
+    const std::string typeName = entry["type"].get<std::string>();
+    const ComponentType* type = registry_.Find(typeName);
+    if (type == nullptr) Fail(entryPlace / "type", "unknown component " + Quoted(typeName));
+    Component& component = object.AddComponent(*type);
+    if (entry.contains("enabled")) {
+      if (!entry["enabled"].is_boolean()) Fail(entryPlace / "enabled", "expected true or false");
+      component.SetEnabled(entry["enabled"].get<bool>());
+    }
+    pending_.push_back({&component, &entry, entryPlace, &object});
+  }
+}
+
+void SceneBuilder::AddChildren(const json& children, const JsonPlace& place, GameObject& object,
+                               const fs::path& baseDir) {
+  if (!children.is_array()) Fail(place, "expected an array of objects");
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    BuildObject(children[i], place / i, &object, baseDir);
+  }
+}
+
+void SceneBuilder::ReadFields() {
+  for (const PendingComponent& pending : pending_) {
+    JsonFieldReader reader(*pending.entry, pending.place, Context(pending.holder));
+    Component& component = *pending.component;
+    component.type().visitFields(component, reader);
+    reader.RejectUnknownKeys({"type", "enabled"}, std::string(component.type().displayName()));
+    reader.WireEvents(component);
+  }
+}
+
+fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
+                                    const fs::path& baseDir) const {
+  if (!path.is_string() || path.get<std::string>().empty()) {
+    Fail(place, "expected the path of a file to include");
+  }
+  const fs::path relative(path.get<std::string>());
+  if (relative.is_absolute()) Fail(place, "an include path is relative to its file");
+  const fs::path file = fs::weakly_canonical(baseDir / relative);
+  const fs::path inside = file.lexically_relative(root_);
+  if (inside.empty() || *inside.begin() == "..") {
+    Fail(place, "include " + Quoted(relative.string()) + " lies outside the scenes folder");
+  }
+  if (!fs::is_regular_file(file)) Fail(place, "no file " + Quoted(relative.string()) + " to include");
+  return file;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> LoadSceneFile(const fs::path& file, const fs::path& root,
+                                     const ComponentRegistry& registry, const Time& clock) {
+  const std::string label = file.string();
+  const json document = ParseJson(ReadText(file), label);
+  return SceneBuilder(registry, clock, root).Build(document, label, file.parent_path(), file);
+}
+
+std::unique_ptr<Scene> ParseSceneText(std::string_view text, const std::string& label,
+                                      const fs::path& root, const ComponentRegistry& registry,
+                                      const Time& clock) {
+  const json document = ParseJson(text, label);
+  return SceneBuilder(registry, clock, root).Build(document, label, root, {});
+}
+
+}  // namespace tessaro::engine

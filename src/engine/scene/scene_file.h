@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tessaro::engine {
+
+class ComponentRegistry;
+class Scene;
+struct Time;
+
+// A scene file that cannot be loaded. what() reads "file:json-pointer: problem", e.g.
+// "scenes/Demo.json:/objects/2/components/0/speed: expected a number, found a string".
+class SceneFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a scene file into a new scene (built, not yet begun; see docs/scene-format.md). The
+// scene's name is the file's stem. Included files are looked up relative to the including file
+// and must lie inside `root`. Throws SceneFileError; nothing of a refused file survives.
+std::unique_ptr<Scene> LoadSceneFile(const std::filesystem::path& file,
+                                     const std::filesystem::path& root,
+                                     const ComponentRegistry& registry, const Time& clock);
+
+// The same for scene text; `label` names it in messages and gives the scene's name (its stem),
+// includes are looked up in `root`.
+std::unique_ptr<Scene> ParseSceneText(std::string_view text, const std::string& label,
+                                      const std::filesystem::path& root,
+                                      const ComponentRegistry& registry, const Time& clock);
+
+}  // namespace tessaro::engine

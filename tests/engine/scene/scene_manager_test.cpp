@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log_recorder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "test_components.h"
+
+namespace tessaro::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneManagerTest : public ::testing::Test {
+ protected:
+  SceneManagerTest() {
+    Time::Shared() = Time{};
+    testing::RegisterTestComponents(registry);
+    std::ofstream(folder / "Menu.json") << R"({"objects": [{"name": "Title"}]})";
+    std::ofstream(folder / "Board.json")
+        << R"({"objects": [{"name": "Coin", "components": [{"type": "Slider", "speed": 2}]}]})";
+    std::ofstream(folder / "Broken.json") << R"({"objects": [{"name": "Coin", "components": [
+        {"type": "Slider"}, {"type": "Nonsense"}]}]})";
+  }
+  ~SceneManagerTest() override { fs::remove_all(folder); }
+
+  static fs::path MakeFolder() {
+    fs::path made = fs::temp_directory_path() /
+                    ("tessaro-scenes-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(made);
+    return made;
+  }
+
+  ComponentRegistry registry;
+  fs::path folder = MakeFolder();
+  SceneManager manager{registry, folder, Time::Shared()};
+  FrameLoop loop{manager, Time::Shared()};
+};
+
+TEST_F(SceneManagerTest, LoadsByNameAtTheEndOfTheFrame) {
+  ASSERT_EQ(manager.LoadNow("Menu"), std::nullopt);
+  EXPECT_EQ(manager.GetActiveSceneName(), "Menu");
+  Scene* menu = manager.activeScene();
+  menu->LoadScene("Board");
+  EXPECT_EQ(manager.activeScene(), menu) << "nothing changes before the frame ends";
+  loop.RunFrame(0.5f);
+  EXPECT_EQ(manager.GetActiveSceneName(), "Board");
+  loop.RunFrames(2, 0.5f);
+  EXPECT_EQ(manager.activeScene()->FindByPath("Coin")->transform().position().x, 2.0f);
+}
+
+TEST_F(SceneManagerTest, ReloadStartsTheSceneAfresh) {
+  manager.LoadNow("Board");
+  loop.RunFrames(3, 0.5f);
+  manager.ReloadScene();
+  loop.RunFrame(0.5f);
+  EXPECT_EQ(manager.GetActiveSceneName(), "Board");
+  EXPECT_EQ(manager.activeScene()->FindByPath("Coin")->transform().position().x, 0.0f);
+}
+
+TEST_F(SceneManagerTest, SceneThatCannotLoadLeavesTheCurrentOneRunningAndLogsOneLine) {
+  manager.LoadNow("Menu");
+  Scene* menu = manager.activeScene();
+  for (const char* name : {"Broken", "Missing", "../Menu", ""}) {
+    LogRecorder recorder(Log::Shared());
+    manager.LoadScene(name);
+    loop.RunFrame(0.5f);
+    EXPECT_EQ(manager.activeScene(), menu) << name;
+    const auto lines = recorder.Lines();
+    ASSERT_EQ(lines.size(), 1u) << name;
+    EXPECT_EQ(lines[0].rfind("cannot load scene \"" + std::string(name) + "\": ", 0), 0u)
+        << lines[0];
+  }
+}
+
+TEST_F(SceneManagerTest, LoadNowReportsTheProblem) {
+  EXPECT_EQ(manager.LoadNow("Broken"),
+            (folder / "Broken.json").string() +
+                ":/objects/0/components/1/type: unknown component \"Nonsense\"");
+  EXPECT_EQ(manager.activeScene(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessaro::engine
