@@ -20,6 +20,7 @@ struct AssetKind {
   std::shared_ptr<void> (*create)();
   void (*visitFields)(void* asset, FieldVisitor& visitor);
   void (*setName)(void* asset, const std::string& name);
+  std::optional<std::string> (*problem)(const void* asset);
 };
 
 // Maps scene-file component names to component types. Each source folder that defines
@@ -67,7 +68,8 @@ class ComponentRegistry {
         std::move(section), typeid(T), field_detail::TypeNameOf<T>(),
         []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
         [](void* asset, FieldVisitor& visitor) { static_cast<T*>(asset)->Fields(visitor); },
-        [](void* asset, const std::string& name) { static_cast<T*>(asset)->name = name; }});
+        [](void* asset, const std::string& name) { static_cast<T*>(asset)->name = name; },
+        [](const void* asset) { return ProblemOf(*static_cast<const T*>(asset)); }});
   }
   const std::vector<AssetKind>& assetKinds() const { return assetKinds_; }
   const AssetKind* FindAssetKind(std::type_index kind) const;

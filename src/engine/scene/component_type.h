@@ -34,6 +34,7 @@ struct ComponentType {
   std::string_view cppName;
   std::shared_ptr<Component> (*create)() = nullptr;
   void (*visitFields)(Component& component, FieldVisitor& visitor) = nullptr;
+  std::optional<std::string> (*problem)(const Component& component) = nullptr;
   std::deque<ComponentAction> actions;  // a deque: wiring keeps pointers to actions
 
   const ComponentAction* FindAction(std::string_view actionName) const;
@@ -54,6 +55,9 @@ ComponentType& ComponentTypeOf() {
     }
     made.visitFields = [](Component& component, FieldVisitor& visitor) {
       if constexpr (HasFields<T>) static_cast<T&>(component).Fields(visitor);
+    };
+    made.problem = [](const Component& component) {
+      return ProblemOf(static_cast<const T&>(component));
     };
     return made;
   }();

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <concepts>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +77,7 @@ class StructField {
  public:
   virtual ~StructField() = default;
   virtual void VisitFields(FieldVisitor& visitor) = 0;
+  virtual std::optional<std::string> Problem() const = 0;
   virtual const void* storage() const = 0;
   virtual void CopyFrom(const void* sameTypeStorage) = 0;
 };
@@ -92,6 +95,24 @@ class EventField {
 
 template <class T>
 concept HasFields = requires(T& record, FieldVisitor& visitor) { record.Fields(visitor); };
+
+// A record (component, nested record or asset) may check itself once its fields are read:
+//   std::optional<std::string> Problem() const;
+// A text refuses the scene file at the record's place.
+template <class T>
+concept ChecksItself = requires(const T& record) {
+  { record.Problem() } -> std::convertible_to<std::optional<std::string>>;
+};
+
+template <class T>
+std::optional<std::string> ProblemOf(const T& record) {
+  if constexpr (ChecksItself<T>) {
+    return record.Problem();
+  } else {
+    (void)record;
+    return std::nullopt;
+  }
+}
 
 // Walks the fields of a component or record. A component lists its fields once:
 //
@@ -186,6 +207,7 @@ class RecordField final : public StructField {
  public:
   explicit RecordField(T& record) : record_(record) {}
   void VisitFields(FieldVisitor& visitor) override { record_.Fields(visitor); }
+  std::optional<std::string> Problem() const override { return ProblemOf(record_); }
   const void* storage() const override { return &record_; }
   void CopyFrom(const void* other) override { record_ = *static_cast<const T*>(other); }
 

@@ -342,6 +342,7 @@ void JsonFieldReader::Visit(std::string_view name, StructField& field) {
   JsonFieldReader record(*value, place, context_);
   field.VisitFields(record);
   record.RejectUnknownKeys({}, "this record");
+  if (auto problem = field.Problem()) Fail(place, *problem);
 }
 
 void JsonFieldReader::Visit(std::string_view name, EventField&) {

@@ -169,6 +169,7 @@ void SceneBuilder::ReadAssets(const json& document, const JsonPlace& place) {
       kind.visitFields(asset.get(), reader);
       reader.RejectUnknownKeys({}, std::string(kind.cppName));
       kind.setName(asset.get(), name);
+      if (auto problem = kind.problem(asset.get())) Fail(recordPlace, *problem);
       scene_->assets().Add(kind.kind, name, std::move(asset));
     }
   }
@@ -301,6 +302,7 @@ void SceneBuilder::ReadFields() {
     component.type().visitFields(component, reader);
     reader.RejectUnknownKeys({"type", "enabled"}, std::string(component.type().displayName()));
     reader.WireEvents(component);
+    if (auto problem = component.type().problem(component)) Fail(pending.place, *problem);
   }
 }
 

@@ -210,6 +210,10 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
            "poked": [{"ref": "A", "call": "Toggle"}]}]}]})",
        "Demo.json:/objects/0/components/0/poked/0: \"Toggle\" takes an argument this event does "
        "not carry"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Everything",
+           "route": [{"label": "good"}, {"label": "bad"}]}]}]})",
+       "Demo.json:/objects/0/components/0/route/1: a waypoint is never labelled \"bad\""},
+      {R"({"paints": {"glow": {"color": [1, 1, 1, 2]}}})", "Demo.json:/paints/glow: alpha above 1"},
       {R"({"objects": [{"include": "templates/missing.json"}]})",
        "Demo.json:/objects/0/include: no file \"templates/missing.json\" to include"},
   };

@@ -54,6 +54,10 @@ struct Waypoint {
     v("offset", offset);
     v("marker", marker);
   }
+  std::optional<std::string> Problem() const {
+    if (label == "bad") return "a waypoint is never labelled \"bad\"";
+    return std::nullopt;
+  }
 };
 
 // An asset record, as render code would register one.
@@ -64,6 +68,10 @@ struct Paint {
   template <class Visit>
   void Fields(Visit& v) {
     v("color", color);
+  }
+  std::optional<std::string> Problem() const {
+    if (color.a > 1.0f) return "alpha above 1";
+    return std::nullopt;
   }
 };
 
