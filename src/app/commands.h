@@ -58,4 +58,14 @@ struct SelfplayOptions {
 };
 int RunSelfplay(const SelfplayOptions& options);
 
+// A scene run without a window for a number of frames of a fixed length, so that every run is
+// the same.
+struct HeadlessOptions {
+  std::string scene;
+  int frames = 600;
+  float dt = 1.0f / 60.0f;
+  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+};
+int RunHeadless(const HeadlessOptions& options);
+
 }  // namespace tessaro::app

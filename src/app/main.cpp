@@ -59,6 +59,18 @@ void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, i
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
 
+void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, int& status) {
+  CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
+  headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
+  headless->add_option("--frames", options.frames, "the number of frames to run")
+      ->capture_default_str();
+  headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
+      ->capture_default_str();
+  headless->add_option("--scenes", options.scenes,
+                       "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+  headless->callback([&] { status = tessaro::app::RunHeadless(options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +85,8 @@ int main(int argc, char** argv) {
   AddThinkCommand(app, thinkOptions, status);
   tessaro::app::SelfplayOptions selfplayOptions;
   AddSelfplayCommand(app, selfplayOptions, status);
+  tessaro::app::HeadlessOptions headlessOptions;
+  AddHeadlessCommand(app, headlessOptions, status);
 
   try {
     app.parse(argc, argv);

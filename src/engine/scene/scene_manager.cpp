@@ -14,7 +14,7 @@ namespace {
 // Scene names are plain file stems: a name never reaches outside the scenes folder.
 bool IsSceneName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-           return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
+           return std::isalnum(c) || c == '_' || c == '-';
          });
 }
 

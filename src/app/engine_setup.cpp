@@ -1,0 +1,40 @@
+#include "app/engine_setup.h"
+
+#include <cstdlib>
+
+#include "engine/anim/anim_components.h"
+#include "engine/input/input.h"
+#include "engine/render/render_components.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/demo_components.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/ui_components.h"
+
+namespace tessaro::app {
+
+void RegisterComponentTypes(engine::ComponentRegistry& registry) {
+  engine::RegisterSceneComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  engine::RegisterUiComponents(registry);
+}
+
+engine::FrameLoop::Hooks PlatformFrameHooks() {
+  return {.input = [] { engine::Input::Shared().BeginFrame(); },
+          .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
+          .endGui = [] { engine::Gui::Shared().EndFrame(); }};
+}
+
+void PrepareScene(engine::Scene&) {}
+
+std::filesystem::path ScenesFolder(const std::string& chosen) {
+  if (!chosen.empty()) return chosen;
+  if (const char* fromEnvironment = std::getenv("TESSARO_SCENES");
+      fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    return fromEnvironment;
+  }
+  return TESSARO_SCENES_DIR;
+}
+
+}  // namespace tessaro::app

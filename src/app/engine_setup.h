@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/frame_loop.h"
+
+namespace tessaro::engine {
+class ComponentRegistry;
+class Scene;
+}  // namespace tessaro::engine
+
+namespace tessaro::app {
+
+// Registers every component type and asset table that scene files may name: one call per source
+// folder that defines components.
+void RegisterComponentTypes(engine::ComponentRegistry& registry);
+
+// The services read at fixed points of every frame: input first, the GUI around OnGUI.
+engine::FrameLoop::Hooks PlatformFrameHooks();
+
+// Prepares each scene before it begins (physics, navigation and drawing worlds).
+void PrepareScene(engine::Scene& scene);
+
+// The folder scenes are loaded from: `chosen` when given, else the TESSARO_SCENES environment
+// variable, else the project's scenes/ folder.
+std::filesystem::path ScenesFolder(const std::string& chosen);
+
+}  // namespace tessaro::app
