@@ -20,7 +20,8 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterUiComponents(registry);
 }
 
-engine::FrameLoop::Hooks PlatformFrameHooks() {
+engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
+  (void)scenes;
   return {.input = [] { engine::Input::Shared().BeginFrame(); },
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};

@@ -8,6 +8,7 @@
 namespace tessaro::engine {
 class ComponentRegistry;
 class Scene;
+class SceneManager;
 }  // namespace tessaro::engine
 
 namespace tessaro::app {
@@ -16,8 +17,9 @@ namespace tessaro::app {
 // folder that defines components.
 void RegisterComponentTypes(engine::ComponentRegistry& registry);
 
-// The services read at fixed points of every frame: input first, the GUI around OnGUI.
-engine::FrameLoop::Hooks PlatformFrameHooks();
+// The services read at fixed points of every frame of the scenes' active scene: input first, the
+// GUI around OnGUI.
+engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes);
 
 // Prepares each scene before it begins (physics, navigation and drawing worlds).
 void PrepareScene(engine::Scene& scene);

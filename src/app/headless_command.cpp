@@ -46,7 +46,7 @@ int RunHeadless(const HeadlessOptions& options) {
   engine::SceneManager scenes(registry, folder, clock);
   scenes.SetSceneSetup(PrepareScene);
   engine::FrameLoop loop(scenes, clock);
-  loop.SetHooks(PlatformFrameHooks());
+  loop.SetHooks(PlatformFrameHooks(scenes));
   try {
     if (auto problem = scenes.LoadNow(options.scene)) {
       std::cerr << "error: " << *problem << "\n";
