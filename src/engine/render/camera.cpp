@@ -18,6 +18,17 @@ float HalfHeightAtUnitDistance(float fieldOfView) {
 
 }  // namespace
 
+std::optional<std::string> Camera::Problem() const {
+  if (!(fieldOfView > 0.0f && fieldOfView < 180.0f)) {
+    return "fieldOfView must lie between 0 and 180 degrees";
+  }
+  if (!(nearClipPlane > 0.0f && nearClipPlane < farClipPlane)) {
+    return "the planes must keep 0 < nearClipPlane < farClipPlane";
+  }
+  if (!(rect.z > 0.0f && rect.w > 0.0f)) return "rect needs a width and a height above 0";
+  return std::nullopt;
+}
+
 Camera* Camera::main(const Scene& scene) {
   for (GameObject* object : scene.FindGameObjectsWithTag("MainCamera")) {
     for (Camera* camera : object->GetComponents<Camera>()) {

@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
@@ -38,6 +40,8 @@ class Camera : public Component {
     v("rect", rect);
     v("backgroundColor", backgroundColor);
   }
+  // A field of view between 0 and 180 degrees, 0 < near < far, and a rectangle of some size.
+  std::optional<std::string> Problem() const;
 
   // The scene's main camera: the first enabled camera on an active object tagged "MainCamera",
   // or nullptr.

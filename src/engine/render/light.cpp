@@ -7,4 +7,10 @@ std::span<const EnumEntry> EnumEntries(LightType) {
   return kEntries;
 }
 
+std::optional<std::string> Light::Problem() const {
+  if (intensity < 0.0f || range < 0.0f) return "intensity and range must not be negative";
+  if (!(spotAngle > 0.0f && spotAngle <= 180.0f)) return "spotAngle must lie in (0, 180]";
+  return std::nullopt;
+}
+
 }  // namespace tessaro::engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
@@ -17,7 +19,7 @@ std::span<const EnumEntry> EnumEntries(LightType);
 
 class Light : public Component {
  public:
-  LightType type = LightType::directional;
+  LightType lightType = LightType::directional;
   Color color;
   float intensity = 1.0f;
   float range = 10.0f;
@@ -25,12 +27,13 @@ class Light : public Component {
 
   template <class Visit>
   void Fields(Visit& v) {
-    v("type", type);
+    v("lightType", lightType);
     v("color", color);
     v("intensity", intensity);
     v("range", range);
     v("spotAngle", spotAngle);
   }
+  std::optional<std::string> Problem() const;
 };
 
 }  // namespace tessaro::engine

@@ -4,6 +4,11 @@
 
 namespace tessaro::engine {
 
+std::optional<std::string> Renderer::Problem() const {
+  if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) return "size must not be negative";
+  return std::nullopt;
+}
+
 Material* Renderer::sharedMaterial() const {
   return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get();
 }

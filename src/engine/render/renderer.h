@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -32,6 +34,7 @@ class Renderer : public Component {
     v("size", size);
     v("materials", sharedMaterials);
   }
+  std::optional<std::string> Problem() const;
 
   // The first material as drawn (shared or this renderer's own), or nullptr.
   Material* sharedMaterial() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/color.h"
@@ -21,6 +22,10 @@ class TextMesh : public Component {
     v("text", text);
     v("characterSize", characterSize);
     v("color", color);
+  }
+  std::optional<std::string> Problem() const {
+    if (!(characterSize > 0.0f)) return "characterSize must be more than 0";
+    return std::nullopt;
   }
 };
 
