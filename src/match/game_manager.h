@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object_ref.h"
+#include "players/anchor.h"
+#include "players/nmm_player.h"
+#include "presentation/coin.h"
+#include "presentation/coin_home.h"
+#include "presentation/move_camera.h"
+#include "rules/closed_mill.h"
+#include "rules/coord.h"
+#include "rules/mills_field.h"
+#include "rules/move.h"
+
+namespace tessaro {
+
+// Runs the match of the board scene: it owns the live board, asks the side to move for a move,
+// applies it, glides the moved coin, spins new mills, shows the winner, and carries out undo,
+// restart, side switches and scene changes. The next move is asked for only when the coin of the
+// last one has arrived.
+class GameManager : public engine::Component {
+ public:
+  enum class GameState : std::int32_t {
+    WaitForStart = 0,   // no match running yet, or a restart is under way
+    RequestedMove = 1,  // the side to move has been asked for a move
+    Moving = 2,         // a move (or a taken-back move) is applied and its coin animated
+    GameOver = 3,       // the last move ended the game
+  };
+
+  engine::ObjectRef fieldAnchorsContainer;
+  engine::ComponentRef<CoinHome> whiteHome;
+  engine::ComponentRef<CoinHome> blackHome;
+  engine::ComponentRef<nmmPlayer> whitePlayer;
+  engine::ComponentRef<nmmPlayer> blackPlayer;
+  engine::ObjectRef whiteWinsDisplay;
+  engine::ObjectRef blackWinsDisplay;
+  engine::ComponentRef<MoveCamera> moveCam;
+  GameEvent<> onGameStarted;
+  std::shared_ptr<MillsField> millsField;
+  GameState currState = GameState::WaitForStart;
+  AnchorList anchors;  // the board's, then white's bank's, then black's bank's
+  bool restarting = false;
+  std::optional<ClosedMill> lastMill;
+  bool blacksTurn = false;
+  bool gameRunning = false;
+
+  template <class Visit>
+  void Fields(Visit& v) {
+    v("fieldAnchorsContainer", fieldAnchorsContainer);
+    v("whiteHome", whiteHome);
+    v("blackHome", blackHome);
+    v("whitePlayer", whitePlayer);
+    v("blackPlayer", blackPlayer);
+    v("whiteWinsDisplay", whiteWinsDisplay);
+    v("blackWinsDisplay", blackWinsDisplay);
+    v("onGameStarted", onGameStarted);
+  }
+
+  // Scene start.
+  void StartGame();
+  void ReadAnchors();
+  void InitializeField();
+
+  // Turn flow.
+  void CameraMoved(engine::GameObject* camAnchor);
+  void HomesInitialized(CoinHome* home);
+  void RequestMove();
+  void OnPlayerMove(Move move, nmmPlayer* player);
+  void OnMoveDone(Move move);
+  void MoveCoin(Move move);
+  void NewMill(ClosedMill mill);
+  void OnGameOver(bool blackWins);
+  void OnAnimationDone(Coin* coin);
+  void SpinMill(const ClosedMill& mill);
+  void UndidMove(Move move);
+  Anchor* GetAnchor(glm::vec2 coordinate) const { return FindAnchor(anchors, coordinate); }
+
+  // The scene's buttons and toggles.
+  void UndoMove();
+  void Restart();
+  void ReloadScene();
+  void LoadMenu();
+  void UiAiValueChange(bool newVal);       // black's side
+  void UiAiValueChangeWhite(bool newVal);  // white's side
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // The names of the scene references that are not set.
+  std::vector<std::string> MissingReferences() const;
+  void ListenToPlayersAndBanks();
+  void FindCameraTour();
+  nmmPlayer& PlayerOf(bool black) const { return black ? *blackPlayer : *whitePlayer; }
+  CoinHome& HomeOf(bool black) const { return black ? *blackHome : *whiteHome; }
+  void HideThinking() const;
+  void HideWinDisplays() const;
+  void ShowBankOfSideToMove() const;
+  bool AnySideThinkingOnItsTurn() const;
+  // Whether the move is one of the board's legal moves.
+  bool IsLegal(const Move& move) const;
+
+  bool wired_ = false;  // every scene reference is set
+};
+
+}  // namespace tessaro
