@@ -1,7 +1,6 @@
 #include "engine/physics/bullet_shapes.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/physics/bullet_maths.h"

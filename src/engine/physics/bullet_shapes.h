@@ -2,11 +2,10 @@
 
 // Bullet shapes for collider shapes. Included by the physics sources only.
 
-#include <memory>
-
 #include <btBulletDynamicsCommon.h>
 
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/physics/collider_shape.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/physics/collider_shape.h"
 #include "engine/scene/component.h"
@@ -29,6 +31,9 @@ class Collider : public Component {
   }
 
   virtual ColliderShape shape() const = 0;
+
+  // Refuses negative sizes and settings outside their ranges when a scene file is read.
+  std::optional<std::string> Problem() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
-
 #include <glm/vec3.hpp>
+#include <span>
 
 #include "engine/scene/field_visitor.h"
 
@@ -24,10 +23,10 @@ struct ColliderShape {
 
   Kind kind = Kind::box;
   glm::vec3 center{0.0f};
-  glm::vec3 size{1.0f};        // box: edge lengths
-  float radius = 0.5f;         // sphere and capsule
-  float height = 2.0f;         // capsule: from tip to tip, both caps included
-  Axis direction = Axis::y;    // capsule: the axis it lies along
+  glm::vec3 size{1.0f};      // box: edge lengths
+  float radius = 0.5f;       // sphere and capsule
+  float height = 2.0f;       // capsule: from tip to tip, both caps included
+  Axis direction = Axis::y;  // capsule: the axis it lies along
 
   bool operator==(const ColliderShape&) const = default;
 };

@@ -77,8 +77,7 @@ void PhysicsEntry::BuildShape() {
     shape_ = std::make_unique<btSphereShape>(kShapelessRadius);
     return;
   }
-  auto compound =
-      std::make_unique<btCompoundShape>(true, static_cast<int>(settings_.parts.size()));
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(settings_.parts.size()));
   for (const PartSettings& part : settings_.parts) {
     parts_.push_back(MakeBulletShape(part.shape, settings_.scale));
     compound->addChildShape(PartPlacement(part.shape, settings_.scale), parts_.back().get());

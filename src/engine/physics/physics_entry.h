@@ -3,14 +3,13 @@
 // One Bullet object of the world: a rigid body with the colliders of its object, or one collider
 // on its own. Included by the physics sources only.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/collider_shape.h"
 

@@ -10,7 +10,16 @@ namespace {
 constexpr float kMinimumMass = 1e-7f;
 }  // namespace
 
-float RigidBody::effectiveMass() const { return std::max(mass, kMinimumMass); }
+float RigidBody::effectiveMass() const {
+  return std::max(mass, kMinimumMass);
+}
+
+std::optional<std::string> RigidBody::Problem() const {
+  if (!(mass > 0.0f)) return "mass must be positive";
+  if (!(drag >= 0.0f && drag <= 1.0f)) return "drag must be from 0 to 1";
+  if (!(angularDrag >= 0.0f && angularDrag <= 1.0f)) return "angularDrag must be from 0 to 1";
+  return std::nullopt;
+}
 
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (isKinematic) return;
@@ -30,7 +39,9 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
   }
 }
 
-void RigidBody::OnEnable() { RigidBodyWorld::Of(scene()).AddBody(*this); }
+void RigidBody::OnEnable() {
+  RigidBodyWorld::Of(scene()).AddBody(*this);
+}
 
 void RigidBody::OnDisable() {
   if (RigidBodyWorld* world = RigidBodyWorld::Find(scene())) world->RemoveBody(*this);

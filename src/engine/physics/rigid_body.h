@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/physics/force_mode.h"
 #include "engine/scene/component.h"
@@ -19,9 +21,9 @@ namespace tessaro::engine {
 // or ray cast.
 class RigidBody : public Component {
  public:
-  float mass = 1.0f;         // kilograms; values below 1e-7 count as 1e-7
-  float drag = 0.0f;         // share of the velocity lost per second, 0..1
-  float angularDrag = 0.05f; // share of the spin lost per second, 0..1
+  float mass = 1.0f;          // kilograms; values below 1e-7 count as 1e-7
+  float drag = 0.0f;          // share of the velocity lost per second, 0..1
+  float angularDrag = 0.05f;  // share of the spin lost per second, 0..1
   bool useGravity = true;
   bool isKinematic = false;
 
@@ -33,6 +35,9 @@ class RigidBody : public Component {
     v("useGravity", useGravity);
     v("isKinematic", isKinematic);
   }
+
+  // Refuses a mass that is not positive and drags outside 0..1 when a scene file is read.
+  std::optional<std::string> Problem() const;
 
   // Units per second, in world space.
   glm::vec3 velocity() const { return velocity_; }

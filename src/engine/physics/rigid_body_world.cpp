@@ -12,7 +12,9 @@ namespace tessaro::engine {
 namespace {
 
 // Two colliders in contact bounce and rub with the average of their settings.
-btScalar Average(btScalar a, btScalar b) { return (a + b) * btScalar(0.5); }
+btScalar Average(btScalar a, btScalar b) {
+  return (a + b) * btScalar(0.5);
+}
 btScalar CombinedBounciness(const btCollisionObject* a, const btCollisionObject* b) {
   return Average(a->getRestitution(), b->getRestitution());
 }
@@ -20,7 +22,9 @@ btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b
   return Average(a->getFriction(), b->getFriction());
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < 32;
+}
 
 }  // namespace
 
@@ -48,8 +52,8 @@ void RigidBodyWorld::Impl::Rebuild(GameObject& owner) {
   }
   const std::uint32_t mask = CollidesWith(owner.layer);
   if (ownBody != nullptr) {
-    entries.push_back(std::make_unique<PhysicsEntry>(world, owner, ownBody, std::move(bodyParts),
-                                                     mask, gravity));
+    entries.push_back(
+        std::make_unique<PhysicsEntry>(world, owner, ownBody, std::move(bodyParts), mask, gravity));
   }
   for (Collider* loner : loners) {
     entries.push_back(
@@ -63,7 +67,8 @@ void RigidBodyWorld::Impl::TakeUpChanges() {
     GameObject& owner = entry->owner();
     const EntrySettings now = PhysicsEntry::SettingsOf(owner, entry->body(), entry->colliders(),
                                                        CollidesWith(owner.layer));
-    if (now != entry->settings() && std::find(changed.begin(), changed.end(), &owner) == changed.end()) {
+    if (now != entry->settings() &&
+        std::find(changed.begin(), changed.end(), &owner) == changed.end()) {
       changed.push_back(&owner);
     }
   }
@@ -109,7 +114,9 @@ void RigidBodyWorld::Step(float fixedDeltaTime) {
   in.ReportTriggers();
 }
 
-glm::vec3 RigidBodyWorld::gravity() const { return impl_->gravity; }
+glm::vec3 RigidBodyWorld::gravity() const {
+  return impl_->gravity;
+}
 
 void RigidBodyWorld::SetGravity(const glm::vec3& gravity) {
   impl_->gravity = gravity;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/world_services.h"
 

@@ -2,16 +2,15 @@
 
 // The inside of RigidBodyWorld, shared by its source files. Included by the physics sources only.
 
+#include <btBulletDynamicsCommon.h>
+
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
-
-#include <glm/vec3.hpp>
 
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/rigid_body_world.h"

@@ -18,9 +18,7 @@ class TriggerContacts {
     std::vector<Pair> left;
   };
 
-  static Pair MakePair(std::uint64_t a, std::uint64_t b) {
-    return a < b ? Pair{a, b} : Pair{b, a};
-  }
+  static Pair MakePair(std::uint64_t a, std::uint64_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
   // Takes `touching` (any order, repeats allowed) as the pairs that touch now. Both lists of the
   // answer are in ascending order.

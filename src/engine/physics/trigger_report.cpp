@@ -16,12 +16,13 @@ class TriggerTouches final : public btCollisionWorld::ContactResultCallback {
     m_collisionFilterMask = trigger.getBroadphaseHandle()->m_collisionFilterMask;
   }
 
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
-                           int, const btCollisionObjectWrapper* second, int, int) override {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper* second, int, int) override {
     if (point.getDistance() > 0) return 0;
     const btCollisionObjectWrapper* other =
         first->getCollisionObject() == &trigger_ ? second : first;
-    if (Collider* collider = PhysicsEntry::Of(other->getCollisionObject())->ColliderAt(other->m_index)) {
+    if (Collider* collider =
+            PhysicsEntry::Of(other->getCollisionObject())->ColliderAt(other->m_index)) {
       touched.push_back(collider);
     }
     return 0;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/physics/bullet_maths.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
+#include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
-#include <gtest/gtest.h>
+#include <string>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"

@@ -1,6 +1,6 @@
-#include <limits>
-
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "physics_fixture.h"
 
@@ -40,8 +40,8 @@ TEST_F(RaycastTest, MaskSelectsTheLayers) {
     std::uint32_t mask;
     const Collider* expected;
   };
-  for (const Case& c : {Case{1u << 8, &far}, Case{1u << 0, &near}, Case{1u << 3, nullptr},
-                        Case{0u, nullptr}}) {
+  for (const Case& c :
+       {Case{1u << 8, &far}, Case{1u << 0, &near}, Case{1u << 3, nullptr}, Case{0u, nullptr}}) {
     const auto hit = CastAlongZ(kFar, c.mask);
     EXPECT_EQ(hit ? hit->collider : nullptr, c.expected) << "mask " << c.mask;
   }

@@ -1,8 +1,8 @@
-#include <algorithm>
-#include <vector>
-
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <vector>
 
 #include "physics_fixture.h"
 
