@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <iterator>
+#include <string>
 
 namespace tessaro::engine {
 namespace {
@@ -40,10 +41,44 @@ glm::vec4 AnimationTrack::Sample(float time) const {
   return glm::mix(ValueOf(before, property), ValueOf(*after, property), blend);
 }
 
+std::optional<std::string> AnimationTrack::Problem() const {
+  if (keys.empty()) return "a track needs at least one key";
+  if (material < 0) return "material must be 0 or more";
+  std::size_t least = 3, most = 3;
+  if (property == TrackProperty::active) least = most = 1;
+  if (property == TrackProperty::color) most = 4;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0 && keys[i].time < keys[i - 1].time) return "keys must be in ascending time";
+    std::size_t count = keys[i].value.size();
+    if (count < least || count > most) {
+      return "key " + std::to_string(i) + ": a value of " + std::to_string(least) +
+             (least == most ? "" : " or " + std::to_string(most)) + " numbers expected, found " +
+             std::to_string(count);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> AnimationEvent::Problem() const {
+  if (function.empty()) return "an event needs the name of a function";
+  return std::nullopt;
+}
+
+std::optional<std::string> AnimationClip::Problem() const {
+  if (!(length > 0.0f)) return "length must be more than 0";
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].time < 0.0f || events[i].time > length) {
+      return "event " + std::to_string(i) + " lies outside the clip's length";
+    }
+    if (i > 0 && events[i].time < events[i - 1].time) return "events must be in ascending time";
+  }
+  return std::nullopt;
+}
+
 float AnimationClip::ClipTime(float stateTime) const {
+  if (!(length > 0.0f)) return 0.0f;
   if (!loop) return std::clamp(stateTime, 0.0f, length);
-  float wrapped = std::fmod(std::max(stateTime, 0.0f), length);
-  return wrapped;
+  return std::fmod(std::max(stateTime, 0.0f), length);
 }
 
 std::vector<const AnimationEvent*> AnimationClip::EventsPassed(float from, float to) const {

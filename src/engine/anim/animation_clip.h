@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct AnimationTrack {
     v("material", material);
     v("keys", keys);
   }
+  // At least one key, keys in ascending time, and as many numbers as the property takes.
+  std::optional<std::string> Problem() const;
 
   // The value at a clip time: linear between keys (a step for the active flag), the first key's
   // value before it and the last key's value after it. Missing numbers of a key read as 0 (as 1
@@ -61,6 +64,7 @@ struct AnimationEvent {
     v("time", time);
     v("function", function);
   }
+  std::optional<std::string> Problem() const;
 };
 
 struct AnimationClip {
@@ -77,6 +81,8 @@ struct AnimationClip {
     v("tracks", tracks);
     v("events", events);
   }
+  // A length above 0 and events in ascending time within it.
+  std::optional<std::string> Problem() const;
 
   // The clip time reached `stateTime` seconds after the clip began.
   float ClipTime(float stateTime) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct AnimatorState {
     v("equals", equals);
     v("hold", hold);
   }
+  std::optional<std::string> Problem() const;
 
   // Whether the state asks to become current now; a trigger it relies on is used up.
   bool TakeIfAsked(AnimatorParameters& parameters) const;
@@ -50,6 +52,7 @@ struct AnimatorLayer {
     v("states", states);
     v("default", defaultState);
   }
+  std::optional<std::string> Problem() const;
 
   // The index of the default state (0 when the name matches no state).
   std::int32_t DefaultIndex() const;
@@ -79,6 +82,9 @@ struct AnimatorController {
     v("parameters", parameters);
     v("layers", layers);
   }
+  // Parameters of distinct names, and states whose conditions name a declared parameter of a
+  // fitting type.
+  std::optional<std::string> Problem() const;
 };
 
 }  // namespace tessaro::engine
