@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/time/time.h"
 
@@ -31,9 +32,9 @@ Scene::Scene(std::string name, const Time& clock)
 
 Scene::~Scene() {
   routines_.StopAllNow();
-  // Components of a scene that goes away hear OnDisable and OnDestroy, roots in order.
-  const auto roots = roots_;
-  for (GameObject* root : roots) DestroyImmediate(*root);
+  // Components of a scene that goes away hear OnDisable and OnDestroy, roots in order. A hook may
+  // destroy other roots meanwhile, so take the first root that is left each time.
+  while (!roots_.empty()) DestroyImmediate(*roots_.front());
 }
 
 void Scene::Begin() {
@@ -118,8 +119,10 @@ void Scene::DestroyImmediate(GameObject& object) {
   }
   Unlink(object);
   for (GameObject* each : doomed) each->components_.clear();
-  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& each) {
-    return each->destroying_;
+  // Only this tree: a hook may be destroying another tree further up the call stack.
+  const std::unordered_set<const GameObject*> gone(doomed.begin(), doomed.end());
+  std::erase_if(objects_, [&gone](const std::shared_ptr<GameObject>& each) {
+    return gone.contains(each.get());
   });
 }
 

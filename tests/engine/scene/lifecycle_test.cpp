@@ -143,6 +143,29 @@ TEST_F(LifecycleTest, DestroyImmediateAndComponentRemoval) {
   EXPECT_EQ(scene->FindByPath("Keep")->GetComponent<Recorder>(), nullptr);
 }
 
+// Destroys another object at once when it is destroyed itself.
+class TakesAlong : public Component {
+ public:
+  ObjectRef companion;
+  void OnDestroy() override {
+    if (companion) scene().DestroyImmediate(*companion);
+  }
+};
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyAnotherTreeAtOnce) {
+  GameObject& first = scene->CreateObject("First");
+  GameObject& second = scene->CreateObject("Second");
+  Add("SecondChild", &second);
+  first.AddComponent<TakesAlong>()->companion = second;
+  second.AddComponent<TakesAlong>()->companion = first;
+  Begin();
+  Take();
+  scene->Destroy(first);
+  Frame();
+  EXPECT_EQ(scene->objectCount(), 0u);
+  EXPECT_EQ(Take().back(), "SecondChild.OnDestroy");
+}
+
 TEST_F(LifecycleTest, DestroyingTheSceneRetiresOnlyWokenComponents) {
   Add("Awake");
   Recorder& sleeper = Add("Sleeper");
