@@ -9,6 +9,12 @@ find_package(nlohmann_json CONFIG REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 # Recast and Detour: cmake/FindRecastNavigation.cmake.
 find_package(RecastNavigation REQUIRED)
+# The window: SDL2, OpenGL through libepoxy, Dear ImGui (its SDL2 and OpenGL3 backends are in
+# libimgui.a) and stb (PNG and TrueType). PkgConfig::SDL2, ::Epoxy, ::ImGui, ::Stb.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 if(TESSARO_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -11,6 +11,8 @@ struct MeshVertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec2 uv{0.0f};
+
+  bool operator==(const MeshVertex&) const = default;
 };
 
 // The corners of the smallest axis-aligned box around a set of points.

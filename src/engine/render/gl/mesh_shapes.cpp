@@ -77,14 +77,20 @@ MeshGeometry TorusMesh(float ringRadius, float tubeRadius, int segments, int sid
 }
 
 MeshGeometry LimbMesh(float length, float topRadius, float bottomRadius, int segments) {
-  const float lowCentre = -length + bottomRadius;
-  const float highCentre = -topRadius;
-  const glm::vec2 along{topRadius - bottomRadius, highCentre - lowCentre};
+  const glm::vec2 along{topRadius - bottomRadius, length};
   const glm::vec2 outward = glm::normalize(glm::vec2(along.y, -along.x));
-  const OutlineRun side{{bottomRadius, lowCentre, outward}, {topRadius, highCentre, outward}};
-  return Lathe({Arc(bottomRadius, 0, lowCentre, -kHalfPi, 0, 3), side,
-                Arc(topRadius, 0, highCentre, 0, kHalfPi, 3)},
-               segments);
+  const OutlineRun bottomCap{{0, -length, {0, -1}}, {bottomRadius, -length, {0, -1}}};
+  const OutlineRun side{{bottomRadius, -length, outward}, {topRadius, 0, outward}};
+  const OutlineRun topCap{{topRadius, 0, {0, 1}}, {0, 0, {0, 1}}};
+  return Lathe({bottomCap, side, topCap}, segments);
+}
+
+MeshGeometry Scaled(MeshGeometry mesh, const glm::vec3& scale) {
+  for (MeshVertex& vertex : mesh.vertices) {
+    vertex.position *= scale;
+    vertex.normal = glm::normalize(vertex.normal / scale);
+  }
+  return mesh;
 }
 
 }  // namespace tessaro::engine

@@ -19,8 +19,12 @@ MeshGeometry CylinderMesh(float radius, float height, int segments = 32);
 MeshGeometry CapsuleMesh(float radius, float height, int segments = 24);
 // A ring lying on the XZ plane: `ringRadius` from the centre to the middle of the tube.
 MeshGeometry TorusMesh(float ringRadius, float tubeRadius, int segments = 48, int sides = 16);
-// A low-poly limb hanging down from its joint at the origin: `length` long, tapering from
-// `topRadius` at the joint to `bottomRadius` at the far end, both ends rounded.
+// A low-poly limb hanging down from its joint at the origin: a prism `length` long with flat
+// ends, tapering from `topRadius` at the joint to `bottomRadius` at the far end.
 MeshGeometry LimbMesh(float length, float topRadius, float bottomRadius, int segments = 8);
+
+// The mesh stretched by `scale` along its axes (every part of `scale` above zero), its normals
+// turned to stay square to the surface.
+MeshGeometry Scaled(MeshGeometry mesh, const glm::vec3& scale);
 
 }  // namespace tessaro::engine

@@ -1,0 +1,71 @@
+#include "engine/app/sdl/sdl_window.h"
+
+#include <epoxy/gl.h>
+
+namespace tessaro::engine {
+namespace {
+
+void AskForCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::string Failure(const char* what) {
+  return std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& problem) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    problem = Failure("cannot start SDL's video");
+    return nullptr;
+  }
+  AskForCoreContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  SDL_Window* window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       settings.width, settings.height, flags);
+  if (window == nullptr) {
+    problem = Failure("cannot open a window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr || epoxy_gl_version() < 33) {
+    problem = context == nullptr ? Failure("cannot create an OpenGL 3.3 context")
+                                 : "OpenGL 3.3 is not available";
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // Late vsync where the driver offers it, else plain vsync; without either the loop still runs.
+  if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
+}  // namespace tessaro::engine

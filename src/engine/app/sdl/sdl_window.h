@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace tessaro::engine {
+
+struct WindowSettings {
+  std::string title = "Tessaro";
+  int width = 1280;  // in the desktop's points; the drawable may have more pixels (high DPI)
+  int height = 720;
+  bool visible = true;
+  bool vsync = true;
+};
+
+// An SDL window with an OpenGL 3.3 core context, current on the calling thread. Without a
+// display SDL falls back to its offscreen driver, which still gives a real context.
+class SdlWindow {
+ public:
+  // Fails, saying why in `problem`, when SDL, the window or the context cannot be set up.
+  static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& problem);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* handle() const { return window_; }
+  SDL_GLContext context() const { return context_; }
+  // The size in pixels of what is drawn, and in the desktop's points (mouse coordinates).
+  glm::ivec2 drawableSize() const;
+  glm::ivec2 windowSize() const;
+  void SwapBuffers() const { SDL_GL_SwapWindow(window_); }
+
+ private:
+  SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
+
+}  // namespace tessaro::engine

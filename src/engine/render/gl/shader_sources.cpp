@@ -1,0 +1,95 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace tessaro::engine {
+
+const char* const kSurfaceVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowCoord;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vShadowCoord = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowCoord;
+uniform vec4 uColor;
+uniform sampler2D uMainTexture;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+
+// The share of light that reaches the point: nine filtered taps around it in the shadow map.
+float Sunlit(float facing) {
+  vec3 p = vShadowCoord.xyz / vShadowCoord.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = mix(0.004, 0.0008, facing);
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z - bias));
+    }
+  }
+  return lit / 9.0;
+}
+
+void main() {
+  vec4 albedo = texture(uMainTexture, vUv) * uColor;
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  float facing = dot(n, uToLight);
+  float sunlit = facing > 0.0 ? Sunlit(facing) : 0.0;
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  float shine = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 40.0) * 0.3;
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 lit = albedo.rgb * (ambient + uLightColor * max(facing, 0.0) * sunlit);
+  fragColor = vec4(lit + uLightColor * shine * sunlit, albedo.a);
+}
+)";
+
+const char* const kTextFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uMainTexture;
+out vec4 fragColor;
+void main() {
+  float coverage = texture(uMainTexture, vUv).r;
+  if (coverage < 0.02) discard;
+  fragColor = vec4(uColor.rgb, uColor.a * coverage);
+}
+)";
+
+const char* const kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+  gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace tessaro::engine
