@@ -7,7 +7,6 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/demo_components.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_components.h"
 
@@ -26,8 +25,6 @@ engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};
 }
-
-void PrepareScene(engine::Scene&) {}
 
 std::filesystem::path ScenesFolder(const std::string& chosen) {
   if (!chosen.empty()) return chosen;

@@ -7,7 +7,6 @@
 
 namespace tessaro::engine {
 class ComponentRegistry;
-class Scene;
 class SceneManager;
 }  // namespace tessaro::engine
 
@@ -20,9 +19,6 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry);
 // The services read at fixed points of every frame of the scenes' active scene: input first, the
 // GUI around OnGUI.
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes);
-
-// Prepares each scene before it begins (physics, navigation and drawing worlds).
-void PrepareScene(engine::Scene& scene);
 
 // The folder scenes are loaded from: `chosen` when given, else the TESSARO_SCENES environment
 // variable, else the project's scenes/ folder.

@@ -44,7 +44,6 @@ int RunHeadless(const HeadlessOptions& options) {
   RegisterComponentTypes(registry);
   engine::Time& clock = engine::Time::Shared();
   engine::SceneManager scenes(registry, folder, clock);
-  scenes.SetSceneSetup(PrepareScene);
   engine::FrameLoop loop(scenes, clock);
   loop.SetHooks(PlatformFrameHooks(scenes));
   try {
