@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board_parts.h"
+#include "board_scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "presentation/disable_if_ai.h"
+#include "presentation/enable_on_game_start.h"
+#include "presentation/reload_on_click.h"
+#include "presentation/toggle_handler.h"
+#include "scene_runner.h"
+
+namespace tessaro {
+namespace {
+
+using testing::SceneRunner;
+
+TEST(ToggleHandlerTest, RaisesTheTogglesOwnStateOnEveryChange) {
+  SceneRunner runner;
+  engine::GameObject& object = runner.Create("BlackAi");
+  auto* toggle = object.AddComponent<engine::Toggle>();
+  auto* handler = object.AddComponent<ToggleHandler>();
+  std::vector<bool> raised;
+  handler->toggleChanged.AddListener([&](bool value) { raised.push_back(value); });
+  runner.Begin();
+  runner.Frame();
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(false);
+  toggle->isOn = true;
+  handler->ToggleValueChanged(false);
+  EXPECT_EQ(raised, (std::vector<bool>{true, false, true}));
+}
+
+// An undo button guarded against both sides being played by the computer.
+struct GuardedUndo {
+  GuardedUndo(bool blackIsAi, bool whiteIsAi, bool storedInteractable) {
+    engine::GameObject& target = testing::AddHighlightTemplate(runner, "Highlight");
+    black = &testing::AddPlayer(runner, "Black", true, blackIsAi, target, target, ai.Services());
+    white = &testing::AddPlayer(runner, "White", false, whiteIsAi, target, target, ai.Services());
+    engine::GameObject& undo = runner.Create("Undo");
+    button = undo.AddComponent<engine::Button>();
+    button->interactable = storedInteractable;
+    auto* guard = undo.AddComponent<DisableIfAi>();
+    guard->blackPlayer = black;
+    guard->whitePlayer = white;
+    runner.Begin();
+    runner.Frame();
+  }
+
+  testing::AiTestServices ai;
+  SceneRunner runner;
+  nmmPlayer* black = nullptr;
+  nmmPlayer* white = nullptr;
+  engine::Button* button = nullptr;
+};
+
+TEST(DisableIfAiTest, FirstFrameFollowsTheRulesInOrder) {
+  struct Case {
+    bool blackIsAi;
+    bool whiteIsAi;
+    bool stored;
+    bool interactable;
+  };
+  const Case cases[] = {
+      {true, true, true, false},    // both computer: unusable
+      {false, true, false, true},   // black a person: usable whatever was stored
+      {false, false, false, true},  // likewise
+      {true, false, false, false},  // only white a person: left as stored until enabled
+      {true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    GuardedUndo scene(c.blackIsAi, c.whiteIsAi, c.stored);
+    scene.runner.Frames(2);
+    EXPECT_EQ(scene.button->interactable, c.interactable)
+        << "black ai " << c.blackIsAi << ", white ai " << c.whiteIsAi << ", stored " << c.stored;
+  }
+}
+
+TEST(DisableIfAiTest, SwitchingSidesTogglesTheButtonInTheNextFrame) {
+  GuardedUndo scene(false, false, true);
+  struct Step {
+    bool blackIsAi;
+    bool whiteIsAi;
+    bool interactable;
+  };
+  for (const Step& step : {Step{true, true, false}, Step{true, false, true},
+                           Step{true, true, false}, Step{false, true, true}}) {
+    scene.black->isAI = step.blackIsAi;
+    scene.white->isAI = step.whiteIsAi;
+    scene.runner.Frame();
+    EXPECT_EQ(scene.button->interactable, step.interactable)
+        << "black ai " << step.blackIsAi << ", white ai " << step.whiteIsAi;
+  }
+}
+
+TEST(DisableIfAiTest, OnlyWhiteAPersonKeepsAStoredLockUntilTheMatchEnablesIt) {
+  GuardedUndo scene(true, false, false);
+  scene.runner.Frames(5);
+  EXPECT_FALSE(scene.button->interactable);
+  scene.button->interactable = true;  // as EnableOnGameStart does when the match starts
+  scene.runner.Frames(2);
+  EXPECT_TRUE(scene.button->interactable);
+}
+
+TEST(EnableOnGameStartTest, MakesItsControlUsableEachTimeAMatchStarts) {
+  testing::BoardScene board;
+  engine::GameObject& object = board.Create("Restart");
+  auto* restart = object.AddComponent<engine::Button>();
+  restart->interactable = false;
+  object.AddComponent<EnableOnGameStart>()->gm = board.game;
+  board.Frame();
+  EXPECT_FALSE(restart->interactable);
+  board.StartMatch();
+  EXPECT_TRUE(restart->interactable);
+}
+
+TEST(ReloadOnClickTest, PressAsksForTheActiveSceneAgain) {
+  SceneRunner runner("Tessaro");
+  engine::GameObject& object = runner.Create("Reload");
+  auto* button = object.AddComponent<engine::Button>();
+  object.AddComponent<ReloadOnClick>();
+  runner.Begin();
+  runner.Frame();
+  EXPECT_FALSE(runner.scene().pendingLoad().has_value());
+  button->Press();
+  EXPECT_EQ(runner.scene().pendingLoad(), std::optional<std::string>("Tessaro"));
+}
+
+}  // namespace
+}  // namespace tessaro
