@@ -95,6 +95,7 @@ class Component {
   virtual void OnCopied() {}
 
  private:
+  friend class ComponentRefBase;
   friend class GameObject;
   friend class Scene;
   friend class FrameLoop;

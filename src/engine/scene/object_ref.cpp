@@ -9,8 +9,12 @@ ObjectRef::ObjectRef(GameObject* object) : object_(object) {
 }
 
 ComponentRefBase::ComponentRefBase(Component* component) : component_(component) {
-  if (component == nullptr) return;
-  for (const auto& owned : component->gameObject().components()) {
+  // A component that is not on an object yet (still being constructed) cannot be followed.
+  if (component == nullptr || component->gameObject_ == nullptr) {
+    component_ = nullptr;
+    return;
+  }
+  for (const auto& owned : component->gameObject_->components()) {
     if (owned.get() == component) alive_ = owned;
   }
 }

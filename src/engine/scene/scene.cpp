@@ -156,10 +156,7 @@ void Scene::FlushDestroys() {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  for (GameObject* object : AllObjectsInHierarchy()) {
-    if (object->activeInHierarchy() && object->CompareTag(tag)) return object;
-  }
-  return nullptr;
+  return FirstActive([tag](const GameObject& object) { return object.CompareTag(tag); });
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
@@ -175,10 +172,7 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     GameObject* found = FindByPath(nameOrPath);
     return found != nullptr && found->activeInHierarchy() ? found : nullptr;
   }
-  for (GameObject* object : AllObjectsInHierarchy()) {
-    if (object->activeInHierarchy() && object->name == nameOrPath) return object;
-  }
-  return nullptr;
+  return FirstActive([nameOrPath](const GameObject& object) { return object.name == nameOrPath; });
 }
 
 GameObject* Scene::FindByPath(std::string_view path) const {
@@ -188,6 +182,27 @@ GameObject* Scene::FindByPath(std::string_view path) const {
     if (root->name != rootName) continue;
     if (slash == std::string_view::npos) return root;
     if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+
+template <class Match>
+GameObject* FirstActiveBelow(GameObject& object, const Match& match) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (match(object)) return &object;
+  for (GameObject* child : object.children()) {
+    if (GameObject* found = FirstActiveBelow(*child, match)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* Scene::FirstActive(const std::function<bool(const GameObject&)>& match) const {
+  for (GameObject* root : roots_) {
+    if (GameObject* found = FirstActiveBelow(*root, match)) return found;
   }
   return nullptr;
 }

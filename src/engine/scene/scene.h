@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,8 @@ class Scene {
   void Unlink(GameObject& object);
   void Erase(GameObject& object);
   std::vector<GameObject*>& SiblingsOf(GameObject* parent);
+  // The first active object in hierarchy order that matches.
+  GameObject* FirstActive(const std::function<bool(const GameObject&)>& match) const;
 
   std::string name_;
   const Time& clock_;
