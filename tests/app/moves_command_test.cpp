@@ -99,6 +99,10 @@ struct BadInput {
   const char* error;  // the start of the one line on stderr
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) {
+  *os << c.arguments;
+}
+
 class MovesBadInputTest : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(MovesBadInputTest, OneLineOnStderrAndStatusTwo) {

@@ -27,6 +27,10 @@ struct MillCase {
   const char* expected;  // the mill's three points in order, or "" for none
 };
 
+void PrintTo(const MillCase& c, std::ostream* os) {
+  *os << "white " << c.white << ", black " << c.black << ", asked " << c.asked;
+}
+
 class GetMillTest : public ::testing::TestWithParam<MillCase> {};
 
 TEST_P(GetMillTest, ReportsTheFirstMillInProbeOrder) {
@@ -58,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A stone in two mills reports the horizontal one first.
         MillCase{"a7 d7 g7 a4 a1", "", "a7", "g7 d7 a7"},
         MillCase{"a7 d7 g7 a4 a1", "", "a4", "a7 a4 a1"},
+        MillCase{"a1 d1 g1 g4 g7", "", "g1", "a1 d1 g1"},
+        MillCase{"", "b6 d6 f6 d7 d5", "d6", "b6 d6 f6"},
         // An opponent's stone breaks the line; no line passes the centre.
         MillCase{"a7 d7", "g7", "a7", ""}, MillCase{"d5 d3 c4 e4", "", "d5", ""},
         MillCase{"d5 d3 c4 e4", "", "c4", ""}, MillCase{"b4 c4", "", "c4", ""}));

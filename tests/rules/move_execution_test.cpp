@@ -102,6 +102,10 @@ struct LastPlacementCase {
   Events events;
 };
 
+void PrintTo(const LastPlacementCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class LastPlacementTest : public ::testing::TestWithParam<LastPlacementCase> {};
 
 TEST_P(LastPlacementTest, DecidesTheNextPhaseFromTheNextSidesStones) {

@@ -97,6 +97,10 @@ struct TakeCase {
   const char* candidates;  // the stones offered, in order
 };
 
+void PrintTo(const TakeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TakeTest : public ::testing::TestWithParam<TakeCase> {};
 
 TEST_P(TakeTest, StonesOutsideMillsFirstThenAll) {

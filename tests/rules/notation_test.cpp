@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/mills_field.h"
+#include "test_positions.h"
 
 namespace tessaro {
 namespace {
@@ -66,6 +67,10 @@ struct BadRecord {
   std::string error;
 };
 
+void PrintTo(const BadRecord& c, std::ostream* os) {
+  *os << '"' << c.record << '"';
+}
+
 class BadRecordTest : public ::testing::TestWithParam<BadRecord> {};
 
 TEST_P(BadRecordTest, NamesTheFirstBadTokenAndStopsThere) {
@@ -97,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "move 2 \"" + std::string(40, 'a') + "...\"" + kNotAMove},
         BadRecord{std::string(kShortGame) + " d1",
                   "move 21 \"d1\": the game is over (black has won)"}));
+
+TEST(Notation, TokensMatchOnlyTheirOwnKindOfMove) {
+  MillsField field;
+  testing::Arrange(field, "d6 a7 d7", "g1 d1 a1", false, MillsState::moving);
+  EXPECT_EQ(MatchToken(field, "d6-d5").move, Move(testing::At("d6"), testing::At("d5")));
+  for (const char* token : {"xd6", "d5", "d6-g1", "g1-g4", "d6-d6"}) {
+    const TokenMatch match = MatchToken(field, token);
+    EXPECT_FALSE(match.move.has_value()) << token;
+    EXPECT_EQ(match.problem, "not legal here (white to move, moving)") << token;
+  }
+  field.currState = MillsState::jumping;
+  EXPECT_EQ(MatchToken(field, "d6-g4").move, Move(testing::At("d6"), testing::At("g4")));
+  EXPECT_FALSE(MatchToken(field, "d6-g1").move.has_value());
+}
 
 TEST(Notation, AFinishedGameAcceptsNoFurtherToken) {
   MillsField field;
