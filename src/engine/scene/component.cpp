@@ -6,9 +6,13 @@ namespace tessaro::engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-Scene& Component::scene() const { return gameObject_->scene(); }
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -29,8 +33,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { scene().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  scene().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  scene().routines().StopAll(*this);
+}
 
 }  // namespace tessaro::engine

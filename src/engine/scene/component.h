@@ -106,10 +106,10 @@ class Component {
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;       // OnEnable delivered and no OnDisable since
+  bool live_ = false;  // OnEnable delivered and no OnDisable since
   bool started_ = false;
   bool destroying_ = false;
-  std::size_t slot_ = 0;    // index in the scene's list of components
+  std::size_t slot_ = 0;  // index in the scene's list of components
   std::vector<EventWiring> eventWiring_;
 };
 

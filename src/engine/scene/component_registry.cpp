@@ -24,8 +24,9 @@ std::string_view field_detail::DemangledName(const char* mangled) {
 }
 
 const ComponentAction* ComponentType::FindAction(std::string_view actionName) const {
-  auto found = std::find_if(actions.begin(), actions.end(),
-                            [actionName](const ComponentAction& a) { return a.name == actionName; });
+  auto found = std::find_if(actions.begin(), actions.end(), [actionName](const ComponentAction& a) {
+    return a.name == actionName;
+  });
   return found != actions.end() ? &*found : nullptr;
 }
 

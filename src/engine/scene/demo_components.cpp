@@ -8,7 +8,9 @@
 
 namespace tessaro::engine {
 
-void Spin::Update() { transform().Rotate(axis, degreesPerSecond * Time::Shared().deltaTime); }
+void Spin::Update() {
+  transform().Rotate(axis, degreesPerSecond * Time::Shared().deltaTime);
+}
 
 void Drift::FixedUpdate() {
   transform().SetPosition(transform().position() + velocity * Time::Shared().fixedDeltaTime);

@@ -1,23 +1,22 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <concepts>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "core/game_event.h"
 #include "engine/maths/animation_curve.h"
@@ -94,7 +93,9 @@ class EventField {
 };
 
 template <class T>
-concept HasFields = requires(T& record, FieldVisitor& visitor) { record.Fields(visitor); };
+concept HasFields = requires(T& record, FieldVisitor& visitor) {
+  record.Fields(visitor);
+};
 
 // A record (component, nested record or asset) may check itself once its fields are read:
 //   std::optional<std::string> Problem() const;
@@ -194,9 +195,7 @@ class VectorField final : public ListField {
     visitor("", list_[index]);
   }
   const void* storage() const override { return &list_; }
-  void CopyFrom(const void* other) override {
-    list_ = *static_cast<const std::vector<T>*>(other);
-  }
+  void CopyFrom(const void* other) override { list_ = *static_cast<const std::vector<T>*>(other); }
 
  private:
   std::vector<T>& list_;

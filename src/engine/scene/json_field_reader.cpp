@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/maths/rotation.h"
-#include "engine/scene/event_wiring.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/event_wiring.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 
@@ -17,19 +16,28 @@ using nlohmann::json;
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 std::string KindOf(const json& value) {
   switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "true or false";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "true or false";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -50,9 +58,9 @@ float ReadNumber(const json& value, const JsonPlace& place) {
 template <int N>
 glm::vec<N, float> ReadNumbers(const json& value, const JsonPlace& place, int least = N,
                                float filler = 0.0f) {
-  const std::string shape = least == N ? "an array of " + std::to_string(N) + " numbers"
-                                       : "an array of " + std::to_string(least) + " to " +
-                                             std::to_string(N) + " numbers";
+  const std::string shape =
+      least == N ? "an array of " + std::to_string(N) + " numbers"
+                 : "an array of " + std::to_string(least) + " to " + std::to_string(N) + " numbers";
   if (!value.is_array()) Expected(place, shape, value);
   if (value.size() < static_cast<std::size_t>(least) || value.size() > N) {
     Fail(place, "expected " + shape + ", found " + std::to_string(value.size()));
@@ -119,8 +127,8 @@ void Fail(const JsonPlace& place, std::string_view problem) {
 GameObject* ResolveObjectPath(const ReadContext& context, std::string_view path,
                               const JsonPlace& place) {
   if (path.empty()) Fail(place, "empty reference path");
-  const bool relative = path == "." || path == ".." || path.starts_with("./") ||
-                        path.starts_with("../");
+  const bool relative =
+      path == "." || path == ".." || path.starts_with("./") || path.starts_with("../");
   if (relative && context.holder == nullptr) {
     Fail(place, "relative path " + Quoted(path) + " outside an object");
   }
@@ -142,7 +150,8 @@ GameObject* ResolveObjectPath(const ReadContext& context, std::string_view path,
     GameObject* match = nullptr;
     for (GameObject* candidate : candidates) {
       if (candidate->name != part) continue;
-      if (match != nullptr) Fail(place, "path " + Quoted(path) + " is ambiguous: two objects named " + Quoted(part));
+      if (match != nullptr)
+        Fail(place, "path " + Quoted(path) + " is ambiguous: two objects named " + Quoted(part));
       match = candidate;
     }
     if (match == nullptr) Fail(place, "no object at " + Quoted(path));
@@ -173,7 +182,8 @@ void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> 
     if (read_.contains(key)) continue;
     bool isReserved = false;
     for (std::string_view name : reserved) isReserved = isReserved || key == name;
-    if (!isReserved) Fail(place_ / key, "unknown field " + Quoted(key) + " of " + std::string(owner));
+    if (!isReserved)
+      Fail(place_ / key, "unknown field " + Quoted(key) + " of " + std::string(owner));
   }
 }
 
@@ -190,9 +200,9 @@ void JsonFieldReader::Visit(std::string_view name, std::int32_t& field) {
   const json* value = Select(name, place);
   if (value == nullptr) return;
   if (!value->is_number_integer()) Expected(place, "a whole number", *value);
-  if (value->is_number_unsigned() ? value->get<std::uint64_t>() > INT32_MAX
-                                  : (value->get<std::int64_t>() < INT32_MIN ||
-                                     value->get<std::int64_t>() > INT32_MAX)) {
+  if (value->is_number_unsigned()
+          ? value->get<std::uint64_t>() > INT32_MAX
+          : (value->get<std::int64_t>() < INT32_MIN || value->get<std::int64_t>() > INT32_MAX)) {
     Fail(place, "whole number out of range");
   }
   field = static_cast<std::int32_t>(value->get<std::int64_t>());
@@ -256,8 +266,10 @@ void JsonFieldReader::Visit(std::string_view name, AnimationCurve& field) {
     Keyframe key;
     key.time = ReadNumber(entry["time"], keyPlace / "time");
     key.value = ReadNumber(entry["value"], keyPlace / "value");
-    if (entry.contains("inTangent")) key.inTangent = ReadNumber(entry["inTangent"], keyPlace / "inTangent");
-    if (entry.contains("outTangent")) key.outTangent = ReadNumber(entry["outTangent"], keyPlace / "outTangent");
+    if (entry.contains("inTangent"))
+      key.inTangent = ReadNumber(entry["inTangent"], keyPlace / "inTangent");
+    if (entry.contains("outTangent"))
+      key.outTangent = ReadNumber(entry["outTangent"], keyPlace / "outTangent");
     keys.push_back(key);
   }
   field = AnimationCurve(std::move(keys));
@@ -315,10 +327,12 @@ void JsonFieldReader::Visit(std::string_view name, AssetSlot& field) {
   }
   const AssetKind* kind = context_.registry.FindAssetKind(field.kind);
   if (kind == nullptr) Fail(place, "no asset table holds this field's kind");
-  if (!value->is_string()) Expected(place, "the name of an entry of " + Quoted(kind->section), *value);
+  if (!value->is_string())
+    Expected(place, "the name of an entry of " + Quoted(kind->section), *value);
   const std::string assetName = value->get<std::string>();
   std::shared_ptr<void> asset = context_.scene.assets().Find(field.kind, assetName);
-  if (asset == nullptr) Fail(place, "no entry " + Quoted(assetName) + " in " + Quoted(kind->section));
+  if (asset == nullptr)
+    Fail(place, "no entry " + Quoted(assetName) + " in " + Quoted(kind->section));
   field.set(field.ref, std::move(asset));
 }
 
@@ -365,7 +379,8 @@ void JsonFieldReader::WireEvents(Component& owner) const {
       const std::string call = entry["call"].get<std::string>();
       std::string onlyType;
       if (entry.contains("component")) {
-        if (!entry["component"].is_string()) Expected(place / "component", "a component name", entry["component"]);
+        if (!entry["component"].is_string())
+          Expected(place / "component", "a component name", entry["component"]);
         onlyType = entry["component"].get<std::string>();
       }
       Component* target = nullptr;
@@ -381,7 +396,8 @@ void JsonFieldReader::WireEvents(Component& owner) const {
       if (target == nullptr) {
         Fail(place / "call", "no component of " + Quoted(object->name) + " offers " + Quoted(call));
       }
-      const std::string problem = WireEvent(owner, EventWiring{pending.field, ComponentRefBase(target), action});
+      const std::string problem =
+          WireEvent(owner, EventWiring{pending.field, ComponentRefBase(target), action});
       if (!problem.empty()) Fail(place, problem);
     }
   }

@@ -3,11 +3,10 @@
 // Private to the scene loader: reading component fields from JSON.
 
 #include <initializer_list>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/field_visitor.h"
 

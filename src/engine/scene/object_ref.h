@@ -13,7 +13,7 @@ class GameObject;
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(std::nullptr_t) {}  // NOLINT: null converts implicitly, as for a pointer
+  ObjectRef(std::nullptr_t) {}    // NOLINT: null converts implicitly, as for a pointer
   ObjectRef(GameObject* object);  // NOLINT
   ObjectRef(GameObject& object) : ObjectRef(&object) {}  // NOLINT
 
@@ -50,7 +50,7 @@ template <class T>
 class ComponentRef : public ComponentRefBase {
  public:
   ComponentRef() = default;
-  ComponentRef(std::nullptr_t) {}  // NOLINT
+  ComponentRef(std::nullptr_t) {}                              // NOLINT
   ComponentRef(T* component) : ComponentRefBase(component) {}  // NOLINT
 
   T* get() const { return static_cast<T*>(getComponent()); }

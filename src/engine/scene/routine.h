@@ -29,8 +29,8 @@ struct NextFrame {};
 class Routine {
  public:
   struct promise_type {
-    double wakeTime = 0.0;          // scaled time at which the routine may continue
-    std::uint64_t waitFrame = 0;    // frame in which it suspended
+    double wakeTime = 0.0;        // scaled time at which the routine may continue
+    std::uint64_t waitFrame = 0;  // frame in which it suspended
     const double* clockTime = nullptr;
     const std::uint64_t* clockFrame = nullptr;
     std::exception_ptr error;

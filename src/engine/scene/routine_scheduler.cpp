@@ -6,7 +6,9 @@
 
 namespace tessaro::engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAllNow(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAllNow();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Handle coroutine = routine.Release();

@@ -18,13 +18,15 @@ std::vector<std::weak_ptr<T>> TakeAll(std::vector<std::weak_ptr<T>>& pending) {
 
 }  // namespace
 
-const Time& Scene::DefaultClock() { return Time::Shared(); }
+const Time& Scene::DefaultClock() {
+  return Time::Shared();
+}
 
 Scene::Scene(std::string name, const Time& clock)
     : name_(std::move(name)),
       clock_(clock),
-      layerNames_{{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
-                  {5, "UI"}},
+      layerNames_{
+          {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}},
       routines_(clock),
       physics_(std::make_unique<HeadlessPhysicsWorld>()),
       navigation_(std::make_unique<HeadlessNavigationWorld>()),
@@ -129,10 +131,9 @@ void Scene::DestroyImmediate(GameObject& object) {
 void Scene::DestroyImmediate(Component& component) {
   if (component.destroying_) return;
   auto& owned = component.gameObject().components_;
-  const auto keepAlive =
-      *std::find_if(owned.begin(), owned.end(), [&component](const auto& each) {
-        return each.get() == &component;
-      });
+  const auto keepAlive = *std::find_if(owned.begin(), owned.end(), [&component](const auto& each) {
+    return each.get() == &component;
+  });
   Retire(component);
   std::erase(owned, keepAlive);
 }
@@ -232,12 +233,16 @@ std::string_view Scene::LayerToName(int layer) const {
   return found != layerNames_.end() ? std::string_view(found->second) : std::string_view();
 }
 
-void Scene::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+void Scene::SetPhysics(std::unique_ptr<PhysicsWorld> physics) {
+  physics_ = std::move(physics);
+}
 
 void Scene::SetNavigation(std::unique_ptr<NavigationWorld> navigation) {
   navigation_ = std::move(navigation);
 }
 
-void Scene::SetRenderer(std::unique_ptr<SceneRenderer> renderer) { renderer_ = std::move(renderer); }
+void Scene::SetRenderer(std::unique_ptr<SceneRenderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 }  // namespace tessaro::engine

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <list>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/json_field_reader.h"
@@ -19,7 +18,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 // "line L, column C" of a byte offset (1-based, as the parser reports it).
 std::string LineAndColumn(std::string_view text, std::size_t byte) {
@@ -175,10 +176,10 @@ void SceneBuilder::ReadAssets(const json& document, const JsonPlace& place) {
   }
 }
 
-GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place,
-                                      GameObject* parent, const fs::path& baseDir) {
+GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
+                                      const fs::path& baseDir) {
   if (!entry.is_object()) Fail(place, "expected an object");
-  static constexpr std::string_view kKeys[] = {"name",       "tag",      "layer",   "active",
+  static constexpr std::string_view kKeys[] = {"name",      "tag",        "layer",    "active",
                                                "transform", "components", "children", "include"};
   for (const auto& [key, unused] : entry.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
@@ -238,7 +239,8 @@ void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, Gam
     const json& layer = entry["layer"];
     if (layer.is_string()) {
       object.layer = scene_->NameToLayer(layer.get<std::string>());
-      if (object.layer < 0) Fail(place / "layer", "no layer named " + Quoted(layer.get<std::string>()));
+      if (object.layer < 0)
+        Fail(place / "layer", "no layer named " + Quoted(layer.get<std::string>()));
     } else if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 &&
                layer.get<std::int64_t>() <= 31) {
       object.layer = layer.get<int>();
@@ -318,7 +320,8 @@ fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
   if (inside.empty() || *inside.begin() == "..") {
     Fail(place, "include " + Quoted(relative.string()) + " lies outside the scenes folder");
   }
-  if (!fs::is_regular_file(file)) Fail(place, "no file " + Quoted(relative.string()) + " to include");
+  if (!fs::is_regular_file(file))
+    Fail(place, "no file " + Quoted(relative.string()) + " to include");
   return file;
 }
 

@@ -14,8 +14,8 @@ namespace {
 // Scene names are plain file stems: a name never reaches outside the scenes folder.
 bool IsSceneName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-           return std::isalnum(c) || c == '_' || c == '-';
-         });
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
 }
 
 }  // namespace
@@ -51,7 +51,9 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   active_->Begin();
 }
 
-void SceneManager::LoadScene(std::string name) { pending_ = std::move(name); }
+void SceneManager::LoadScene(std::string name) {
+  pending_ = std::move(name);
+}
 
 void SceneManager::ReloadScene() {
   if (active_ != nullptr) pending_ = active_->name();

@@ -17,8 +17,7 @@ struct Time;
 // Loads requested while a frame runs happen at its end, replacing the active scene.
 class SceneManager {
  public:
-  SceneManager(const ComponentRegistry& registry, std::filesystem::path scenesFolder,
-               Time& clock);
+  SceneManager(const ComponentRegistry& registry, std::filesystem::path scenesFolder, Time& clock);
   ~SceneManager();
 
   // Called on every new scene before it begins, e.g. to install physics or a renderer.

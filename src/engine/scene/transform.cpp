@@ -1,7 +1,6 @@
 #include "engine/scene/transform.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -50,7 +49,9 @@ Transform* Transform::parent() const {
   return parentObject != nullptr ? &parentObject->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return RotationToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return RotationToEuler(localRotation_);
+}
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   localRotation_ = Euler(degrees);
@@ -66,7 +67,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return up != nullptr ? up->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
   const Transform* up = parent();
@@ -85,23 +88,32 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* up = parent();
-  const glm::quat local =
-      up != nullptr ? glm::inverse(up->rotation()) * rotation : rotation;
+  const glm::quat local = up != nullptr ? glm::inverse(up->rotation()) * rotation : rotation;
   localRotation_ = glm::normalize(local);
 }
 
-glm::vec3 Transform::eulerAngles() const { return RotationToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+  return RotationToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(Euler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
   const Transform* up = parent();
   return up != nullptr ? up->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
+glm::vec3 Transform::forward() const {
+  return rotation() * kForward;
+}
+glm::vec3 Transform::up() const {
+  return rotation() * kUp;
+}
+glm::vec3 Transform::right() const {
+  return rotation() * kRight;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   const glm::vec3 toTarget = target - position();

@@ -51,7 +51,8 @@ TEST_F(HierarchyTest, ComponentsBelowComeDepthFirstAndSkipInactiveUnlessAsked) {
 
 TEST_F(HierarchyTest, FindingByTagNameAndPath) {
   EXPECT_EQ(scene.FindWithTag("waypoint"), &slot2);
-  EXPECT_EQ(scene.FindGameObjectsWithTag("waypoint"), (std::vector<GameObject*>{&slot2, &otherSlot}));
+  EXPECT_EQ(scene.FindGameObjectsWithTag("waypoint"),
+            (std::vector<GameObject*>{&slot2, &otherSlot}));
   slot2.SetActive(false);
   EXPECT_EQ(scene.FindWithTag("waypoint"), &otherSlot) << "inactive objects are not found";
   EXPECT_EQ(scene.FindWithTag("nothing"), nullptr);

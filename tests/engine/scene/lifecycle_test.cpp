@@ -46,14 +46,12 @@ TEST_F(LifecycleTest, SceneStartWakesInHierarchyOrderThenStartsBeforeTheFirstUpd
   Add("B");
   EXPECT_TRUE(journal.empty()) << "nothing runs while a scene is built";
   Begin();
-  EXPECT_EQ(Take(), (Journal{"A.Awake", "A.OnEnable", "A1.Awake", "A1.OnEnable", "B.Awake",
-                             "B.OnEnable"}));
+  EXPECT_EQ(Take(),
+            (Journal{"A.Awake", "A.OnEnable", "A1.Awake", "A1.OnEnable", "B.Awake", "B.OnEnable"}));
   Frame();
-  EXPECT_EQ(Take(), (Journal{"A.Start", "A1.Start", "B.Start",
-                             "A.Update", "A1.Update", "B.Update",
-                             "A.Animate", "A1.Animate", "B.Animate",
-                             "A.LateUpdate", "A1.LateUpdate", "B.LateUpdate",
-                             "A.OnGUI", "A1.OnGUI", "B.OnGUI"}))
+  EXPECT_EQ(Take(), (Journal{"A.Start", "A1.Start", "B.Start", "A.Update", "A1.Update", "B.Update",
+                             "A.Animate", "A1.Animate", "B.Animate", "A.LateUpdate",
+                             "A1.LateUpdate", "B.LateUpdate", "A.OnGUI", "A1.OnGUI", "B.OnGUI"}))
       << "one fixed step of 0.02 s, FixedUpdate skipped: nothing had started yet";
   Frame();
   EXPECT_EQ(Take().front(), "A.FixedUpdate");

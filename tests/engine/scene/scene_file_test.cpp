@@ -1,10 +1,11 @@
+#include "engine/scene/scene_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_file.h"
 #include "engine/time/time.h"
 #include "test_components.h"
 
@@ -156,11 +157,13 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
     const char* text;
     const char* refusal;
   } cases[] = {
-      {R"({"objects": [)", "Demo.json:1:14: syntax error while parsing value - unexpected end of "
-                           "input; expected '[', '{', or a literal"},
+      {R"({"objects": [)",
+       "Demo.json:1:14: syntax error while parsing value - unexpected end of "
+       "input; expected '[', '{', or a literal"},
       {R"([1])", "Demo.json:/: a scene file holds one JSON object"},
       {R"({"object": []})", "Demo.json:/object: unknown key \"object\""},
-      {R"({"name": "Other"})", "Demo.json:/name: the scene's name must be its file's name, \"Demo\""},
+      {R"({"name": "Other"})",
+       "Demo.json:/name: the scene's name must be its file's name, \"Demo\""},
       {R"({"objects": [{"tag": "x"}]})", "Demo.json:/objects/0: an object needs a \"name\""},
       {R"({"objects": [{"name": "A", "colour": 1}]})",
        "Demo.json:/objects/0/colour: unknown key \"colour\" of an object"},

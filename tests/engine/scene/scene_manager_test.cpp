@@ -1,3 +1,5 @@
+#include "engine/scene/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "test_components.h"
 

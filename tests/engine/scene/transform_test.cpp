@@ -10,9 +10,9 @@ namespace {
 
 ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected) {
   if (glm::all(glm::epsilonEqual(actual, expected, 1e-4f))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << ") != (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+  return ::testing::AssertionFailure()
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -80,7 +80,7 @@ TEST_F(TransformTest, LookAtTurnsForwardToTheTargetWithUpTowardsWorldUp) {
 }
 
 TEST(EulerAngles, ReadBackAsTheyWereSet) {
-  const glm::vec3 cases[] = {{0, 0, 0},    {30, 0, 0},   {0, 45, 0},  {0, 0, 60},
+  const glm::vec3 cases[] = {{0, 0, 0},    {30, 0, 0},    {0, 45, 0},  {0, 0, 60},
                              {10, 20, 30}, {350, 200, 5}, {89, 10, 0}, {180, -90, -90}};
   for (const glm::vec3& degrees : cases) {
     const glm::quat rotation = Euler(degrees);
