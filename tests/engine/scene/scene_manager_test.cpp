@@ -6,6 +6,7 @@
 
 #include "engine/core/log_recorder.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/demo_components.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -84,6 +85,27 @@ TEST_F(SceneManagerTest, LoadNowReportsTheProblem) {
             (folder / "Broken.json").string() +
                 ":/objects/0/components/1/type: unknown component \"Nonsense\"");
   EXPECT_EQ(manager.activeScene(), nullptr);
+}
+
+// The project's demo scene loads, and two runs of it end in exactly the same place.
+TEST(DemoScene, RunsTheSameEveryTime) {
+  ComponentRegistry registry;
+  RegisterSceneComponents(registry);
+  auto run = [&registry] {
+    Time::Shared() = Time{};
+    SceneManager manager(registry, TESSARO_SCENES_DIR, Time::Shared());
+    EXPECT_EQ(manager.LoadNow("Demo"), std::nullopt);
+    FrameLoop loop(manager, Time::Shared());
+    loop.RunFrames(150, 1.0f / 60.0f);
+    std::vector<glm::vec3> places;
+    for (GameObject* object : manager.activeScene()->AllObjectsInHierarchy()) {
+      places.push_back(object->transform().position());
+    }
+    return places;
+  };
+  const auto first = run();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, run());
 }
 
 }  // namespace
