@@ -68,13 +68,14 @@ class Spot {
   bool HasNeighbors() const { return neighbors[0] != nullptr; }
 
   // Whether the line of three through this field point along one axis holds this spot's state
-  // on all three points. Where the line ends at this point, it runs on in the other direction.
+  // on all three points. Where the line ends at this point (a sentinel, which has no links), it
+  // runs on in the other direction.
   bool IsLineFull(NeighDirs dir, NeighDirs opposite) const {
     const Spot* ahead = neighbors[Index(dir)];
     const Spot* behind = neighbors[Index(opposite)];
-    if (!ahead->IsValid()) {
+    if (!ahead->HasNeighbors()) {
       ahead = behind->neighbors[Index(opposite)];
-    } else if (!behind->IsValid()) {
+    } else if (!behind->HasNeighbors()) {
       behind = ahead->neighbors[Index(dir)];
     }
     return ahead->state == state && behind->state == state;
