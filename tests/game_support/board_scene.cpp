@@ -38,6 +38,7 @@ BoardScene::BoardScene(BoardSceneOptions options) {
   game->blackPlayer = blackPlayer;
   game->whiteWinsDisplay = whiteWins;
   game->blackWinsDisplay = blackWins;
+  clock.realtimeSinceStartup = options.startupSeconds;
   Begin();
 }
 
@@ -96,6 +97,17 @@ void BoardScene::LetComputerMove() {
 
 bool BoardScene::RunUntilCoinsRest(float seconds) {
   return RunUntil([this] { return !AnyCoinMoving(); }, seconds);
+}
+
+void BoardScene::Deliver(std::string_view token) {
+  game->OnPlayerMove(MoveOf(token), &PlayerToMove());
+  ASSERT_TRUE(RunUntilCoinsRest()) << token;
+}
+
+void BoardScene::DeliverRecord(std::string_view record) {
+  for (const std::string& token : SplitRecord(record)) {
+    ASSERT_NO_FATAL_FAILURE(Deliver(token));
+  }
 }
 
 Move BoardScene::MoveOf(std::string_view token) const {

@@ -34,8 +34,9 @@ struct AiTestServices {
 struct BoardSceneOptions {
   bool whiteIsAI = false;
   bool blackIsAI = false;
-  float coinTime = 0.3f;    // seconds of a coin's flight
-  float cameraTime = 0.5f;  // seconds of a camera tour step
+  float coinTime = 0.3f;        // seconds of a coin's flight
+  float cameraTime = 0.5f;      // seconds of a camera tour step
+  double startupSeconds = 0.0;  // the app's age when the scene wakes
 };
 
 // The board scene built in code: 24 board anchors named Point-x-y, two banks of nine slots named
@@ -57,6 +58,11 @@ class BoardScene : public AiTestServices, public SceneRunner {
   void LetComputerMove();
   // Runs frames until no coin is in flight.
   bool RunUntilCoinsRest(float seconds = 5.0f);
+  // Hands the move a token names to the match as if the side to move had reported it, then runs
+  // until its coin has arrived.
+  void Deliver(std::string_view token);
+  // Delivers a whole record, token by token.
+  void DeliverRecord(std::string_view record);
 
   // The legal move a token names on the live board ("d6", "a7-d7", "xd6").
   Move MoveOf(std::string_view token) const;

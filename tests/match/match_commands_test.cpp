@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board_scene.h"
+#include "match/game_manager.h"
+#include "records.h"
+#include "rules/notation.h"
+
+namespace tessaro {
+namespace {
+
+using State = GameManager::GameState;
+using PlayerState = nmmPlayer::GameState;
+using testing::At;
+using testing::BoardScene;
+using testing::kBlackWins;
+
+int CoinsMoving(const BoardScene& board) {
+  int moving = 0;
+  for (const CoinHome* home : {board.whiteHome, board.blackHome}) {
+    for (const auto& coin : home->coins) moving += coin->moving ? 1 : 0;
+  }
+  return moving;
+}
+
+TEST(UndoTest, NothingToTakeBackChangesNothing) {
+  BoardScene board;
+  board.StartMatch();
+  board.game->UndoMove();
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  EXPECT_EQ(CoinsMoving(board), 0);
+  board.PlayPerson(*board.whitePlayer, board.MoveOf("d6"));
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+}
+
+TEST(UndoTest, AgainstTheComputerTakesBackItsReplyAndThePersonsMove) {
+  BoardScene board({.whiteIsAI = true});
+  board.StartMatch();
+  board.LetComputerMove();
+  Coin* coin = board.CoinAt(Coord(8, 0));
+  board.PlayPerson(*board.blackPlayer, board.MoveOf("d6"));
+  board.LetComputerMove();
+  ASSERT_EQ(board.game->millsField->history.size(), 3u);
+  ASSERT_TRUE(board.game->blacksTurn);
+
+  board.game->UndoMove();
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+  EXPECT_TRUE(board.game->blacksTurn);
+  EXPECT_EQ(board.game->currState, State::Moving);
+  EXPECT_EQ(CoinsMoving(board), 2) << "both coins glide back at once";
+  EXPECT_TRUE(board.blackPlayer->ui->highlightElements.empty());
+  ASSERT_TRUE(board.RunUntil([&] { return CoinsMoving(board) < 2; }, 2.0f));
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+  EXPECT_TRUE(board.game->millsField->GetSpot(At("d6"))->IsEmpty());
+  EXPECT_EQ(board.CoinAt(Coord(8, 0)), coin);
+  EXPECT_LE(glm::distance(coin->transform().position(),
+                          board.game->GetAnchor({8, 0})->transform().position()),
+            0.01f);
+}
+
+TEST(UndoTest, IsRefusedWhileTheComputerThinksOnItsTurnOrPlaysBothSides) {
+  BoardScene board({.blackIsAI = true});
+  board.StartMatch();
+  board.PlayPerson(*board.whitePlayer, board.MoveOf("d6"));
+  ASSERT_TRUE(board.blackPlayer->thinking);
+  board.game->UndoMove();
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+
+  board.LetComputerMove();
+  board.whitePlayer->isAI = true;
+  board.game->UndoMove();
+  EXPECT_EQ(board.game->millsField->history.size(), 2u);
+}
+
+TEST(UndoTest, AfterTheEndHidesTheDisplayAndTheLastMoverMovesAgain) {
+  BoardScene board;
+  board.StartMatch();
+  board.DeliverRecord(kBlackWins);
+  ASSERT_TRUE(board.blackWins->activeSelf());
+
+  board.game->UndoMove();
+  EXPECT_FALSE(board.blackWins->activeSelf());
+  EXPECT_TRUE(board.game->blacksTurn);
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+  EXPECT_TRUE(board.AnimatorOf(*board.whiteHome->bankHighlight).GetBool("Leave"));
+  EXPECT_FALSE(board.AnimatorOf(*board.blackHome->bankHighlight).GetBool("Leave"));
+  board.Deliver("xf4");
+  EXPECT_EQ(board.game->currState, State::GameOver);
+  EXPECT_TRUE(board.blackWins->activeSelf());
+}
+
+TEST(RestartTest, IsIgnoredBeforeTheFirstMatchAndWhileRestarting) {
+  BoardScene board;
+  board.Frame();
+  board.game->Restart();
+  EXPECT_FALSE(board.game->restarting);
+  board.StartMatch();
+  board.game->Restart();
+  const std::shared_ptr<MillsField> field = board.game->millsField;
+  board.game->Restart();
+  EXPECT_EQ(board.game->millsField, field);
+}
+
+TEST(RestartTest, DuringTheComputersSearchStartsAFreshMatchAndDropsTheOldAnswer) {
+  BoardScene board({.whiteIsAI = true});
+  board.StartMatch();
+  ASSERT_TRUE(board.whitePlayer->thinking);
+  board.RunFor(1.5f);
+
+  int started = 0;
+  board.game->onGameStarted.AddListener([&] { ++started; });
+  board.game->Restart();
+  EXPECT_EQ(board.game->currState, State::WaitForStart);
+  EXPECT_FALSE(board.whiteHome->initialized);
+  ASSERT_TRUE(board.RunUntil([&] { return board.game->gameRunning; }, 3.0f));
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(board.game->restarting);
+  EXPECT_FALSE(board.game->blacksTurn);
+  EXPECT_TRUE(board.game->millsField->history.empty());
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(board.whiteHome->anchors[i]->GetCoin(), board.whiteHome->coins[i].get());
+  }
+
+  ASSERT_EQ(board.pool.WaitingCount(), 2u) << "the old search and the new match's";
+  board.pool.RunOne();  // the old search answers now
+  board.RunFor(2.0f);
+  EXPECT_TRUE(board.game->millsField->history.empty()) << "no old answer is applied";
+  board.LetComputerMove();
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+}
+
+TEST(RestartTest, RepeatedDeliveriesAfterARestartChangeNothing) {
+  BoardScene board;
+  board.StartMatch();
+  board.Deliver("d6");
+  board.game->Restart();
+  ASSERT_TRUE(board.RunUntil([&] { return board.game->gameRunning; }, 3.0f));
+
+  board.game->HomesInitialized(board.whiteHome);
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  const Move move = board.MoveOf("d6");
+  board.game->OnPlayerMove(move, board.whitePlayer);
+  board.game->OnPlayerMove(move, board.whitePlayer);
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  Coin* coin = board.CoinAt(At("d6"));
+  board.game->OnAnimationDone(coin);
+  board.game->HomesInitialized(board.blackHome);
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  EXPECT_TRUE(board.game->blacksTurn);
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+}
+
+TEST(RestartTest, AMillOfTheOldBoardIsNeverSpunOnTheNewOne) {
+  BoardScene board;
+  board.StartMatch();
+  board.DeliverRecord(testing::kBeforeWhitesMill);
+  board.game->OnPlayerMove(board.MoveOf("g7"), board.whitePlayer);
+  board.game->Restart();
+  EXPECT_FALSE(board.game->lastMill.has_value());
+  ASSERT_TRUE(board.RunUntil([&] { return board.game->gameRunning; }, 3.0f));
+}
+
+TEST(SideSwitchTest, TogglesSwitchASideBetweenPersonAndComputerDuringItsTurn) {
+  BoardScene board;
+  board.StartMatch();
+  ASSERT_FALSE(board.whitePlayer->ui->highlightElements.empty());
+  board.game->UiAiValueChangeWhite(true);
+  EXPECT_TRUE(board.whitePlayer->thinking);
+  board.Frame();
+  EXPECT_TRUE(board.whitePlayer->ui->highlightElements.empty());
+  board.LetComputerMove();
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+
+  board.game->UiAiValueChange(true);
+  ASSERT_TRUE(board.blackPlayer->thinking);
+  board.game->UiAiValueChange(false);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+  EXPECT_FALSE(board.blackPlayer->ui->highlightElements.empty());
+}
+
+TEST(SceneChangeTest, ReloadAsksForTheSameSceneAndMenuForTheMainMenu) {
+  BoardScene board;
+  board.game->ReloadScene();
+  EXPECT_EQ(board.scene().pendingLoad(), std::optional<std::string>("Tessaro"));
+  board.game->LoadMenu();
+  EXPECT_EQ(board.scene().pendingLoad(), std::optional<std::string>("MainMenu"));
+}
+
+}  // namespace
+}  // namespace tessaro
