@@ -68,4 +68,17 @@ struct HeadlessOptions {
 };
 int RunHeadless(const HeadlessOptions& options);
 
+// A scene in a window of the desktop (or of SDL's offscreen driver where there is no display).
+// With --frames or --screenshot the frames have a fixed length and the run ends after them.
+struct WindowOptions {
+  std::string scene = "MainMenu";
+  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string screenshot;  // a PNG of the last frame is written here; none when empty
+  int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
+  float dt = 1.0f / 60.0f;
+  int width = 1280;
+  int height = 720;
+};
+int RunWindow(const WindowOptions& options);
+
 }  // namespace tessaro::app

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "app/commands.h"
@@ -71,6 +70,22 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   headless->callback([&] { status = tessaro::app::RunHeadless(options); });
 }
 
+void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& status) {
+  CLI::App* window = app.add_subcommand("window", "open a scene in a window");
+  window->add_option("--scene", options.scene, "the scene's name")->capture_default_str();
+  window->add_option("--scenes", options.scenes,
+                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+  window->add_option("--screenshot", options.screenshot,
+                     "write the last frame to this PNG file (one frame unless --frames is given)");
+  window->add_option("--frames", options.frames,
+                     "draw this many frames of --dt seconds, then stop");
+  window->add_option("--dt", options.dt, "the length of every counted frame, in seconds")
+      ->capture_default_str();
+  window->add_option("--width", options.width, "the window's width")->capture_default_str();
+  window->add_option("--height", options.height, "the window's height")->capture_default_str();
+  window->callback([&] { status = tessaro::app::RunWindow(options); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +102,9 @@ int main(int argc, char** argv) {
   AddSelfplayCommand(app, selfplayOptions, status);
   tessaro::app::HeadlessOptions headlessOptions;
   AddHeadlessCommand(app, headlessOptions, status);
+
+  tessaro::app::WindowOptions windowOptions;
+  AddWindowCommand(app, windowOptions, status);
 
   try {
     app.parse(argc, argv);

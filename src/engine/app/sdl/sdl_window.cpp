@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace tessaro::engine {
 namespace {
 
@@ -17,9 +19,20 @@ std::string Failure(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
 
+// With no desktop to show a window on, SDL's offscreen driver still gives a real context; asking
+// for it at once spares the warnings of the desktop drivers that SDL would try first.
+void PreferOffscreenWithoutADisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& problem) {
+  PreferOffscreenWithoutADisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     problem = Failure("cannot start SDL's video");
     return nullptr;

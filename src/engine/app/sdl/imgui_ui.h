@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "engine/ui/ui_backend.h"
+
+struct ImFont;
+
+namespace tessaro::engine {
+
+// Where the pointer is and whether its primary button is held, in pixels of the drawable.
+struct PointerState {
+  glm::vec2 position{0.0f};
+  bool down = false;
+};
+
+// The user interface drawn with Dear ImGui over the scene: buttons and toggles in their screen
+// rectangles in the game's wooden colours, greyed while they cannot be used, and labels in the
+// DejaVu fonts. Everything is measured in pixels of the drawable, as the controls' rectangles
+// are. Needs the window's OpenGL context to be current; one at a time, as ImGui has one context.
+class ImGuiUi : public UiBackend {
+ public:
+  ImGuiUi(SDL_Window* window, SDL_GLContext context);
+  ~ImGuiUi() override;
+  ImGuiUi(const ImGuiUi&) = delete;
+  ImGuiUi& operator=(const ImGuiUi&) = delete;
+
+  // Lets ImGui see a window event (pointer, keys, focus).
+  void Handle(const SDL_Event& event);
+  // The pointer lay over a control (usable or greyed) in the last frame drawn.
+  bool pointerOverControl() const { return pointerOverControl_; }
+  // Draws the interface of the last frame into the bound framebuffer, once.
+  void Present();
+  // Scripted runs and tests: the pointer that the interface sees from the next frame on, in place
+  // of the mouse; nothing gives the mouse back.
+  void OverridePointer(std::optional<PointerState> pointer) { pointer_ = pointer; }
+
+  void BeginFrame() override;
+  void EndFrame() override;
+  void Label(const Rect& rect, std::string_view text, const GUIStyle& style) override;
+  bool Button(const ControlView& control) override;
+  bool Toggle(const ControlView& control, bool isOn) override;
+
+ private:
+  void PlacePointer();
+  // Starts a control: its place, its font, and greyed when not interactable.
+  void BeginControl(const ControlView& control);
+  void EndControl();
+
+  SDL_Window* window_;
+  std::array<ImFont*, 4> fonts_{};  // by FontStyle
+  std::optional<PointerState> pointer_;
+  bool inFrame_ = false;
+  bool framePending_ = false;
+  bool pointerOverControl_ = false;
+  bool pointerOverControlNow_ = false;
+};
+
+}  // namespace tessaro::engine
