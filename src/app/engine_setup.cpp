@@ -4,11 +4,17 @@
 
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
+#include "engine/nav/nav_components.h"
+#include "engine/physics/physics_components.h"
+#include "engine/physics/taps.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/demo_components.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_components.h"
+#include "match/game_components.h"
 
 namespace tessaro::app {
 
@@ -17,11 +23,19 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterRenderComponents(registry);
   engine::RegisterAnimComponents(registry);
   engine::RegisterUiComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterNavigationComponents(registry);
+  RegisterGameComponents(registry);
 }
 
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
-  (void)scenes;
-  return {.input = [] { engine::Input::Shared().BeginFrame(); },
+  return {.input =
+              [&scenes] {
+                engine::Input::Shared().BeginFrame();
+                if (engine::Scene* scene = scenes.activeScene()) {
+                  engine::DeliverTaps(*scene, engine::Input::Shared());
+                }
+              },
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};
 }
