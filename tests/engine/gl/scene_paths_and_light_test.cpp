@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TexturePathTest,
                                          PathCase{"textures/../wood.png", true},
                                          PathCase{"../secret.png", false},
                                          PathCase{"textures/../../secret.png", false},
-                                         PathCase{"/etc/passwd", false}, PathCase{"", false}));
+                                         PathCase{"/etc/passwd", false}, PathCase{"", false}),
+                         [](const auto& info) { return "path_" + std::to_string(info.index); });
 
 // Every point of the lit region must land in the shadow map, whichever way the light shines.
 TEST(LightViewProjection, TakesInTheWholeBox) {

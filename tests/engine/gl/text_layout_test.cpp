@@ -6,6 +6,7 @@ namespace tessaro::engine {
 namespace {
 
 struct Utf8Case {
+  std::string name;
   std::string bytes;
   std::u32string expected;
 };
@@ -18,13 +19,16 @@ TEST_P(DecodeUtf8Test, GivesTheCodePoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DecodeUtf8Test,
-    testing::Values(Utf8Case{"Play", U"Play"}, Utf8Case{"M\xC3\xBChle", U"M\u00FChle"},
-                    Utf8Case{"\xE2\x82\xAC", U"\u20AC"},
-                    Utf8Case{"\xF0\x9F\x99\x82", U"\U0001F642"},
+    testing::Values(Utf8Case{"plain", "Play", U"Play"},
+                    Utf8Case{"two_bytes", "M\xC3\xBChle", U"M\u00FChle"},
+                    Utf8Case{"three_bytes", "\xE2\x82\xAC", U"\u20AC"},
+                    Utf8Case{"four_bytes", "\xF0\x9F\x99\x82", U"\U0001F642"},
                     // Malformed: a lone continuation, a cut-off sequence, an overlong form and
                     // an encoded surrogate each read as question marks.
-                    Utf8Case{"a\x80z", U"a?z"}, Utf8Case{"a\xC3", U"a?"},
-                    Utf8Case{"\xC0\xAF", U"??"}, Utf8Case{"\xED\xA0\x80", U"???"}));
+                    Utf8Case{"lone_continuation", "a\x80z", U"a?z"},
+                    Utf8Case{"cut_off", "a\xC3", U"a?"}, Utf8Case{"overlong", "\xC0\xAF", U"??"},
+                    Utf8Case{"surrogate", "\xED\xA0\x80", U"???"}),
+    [](const auto& info) { return info.param.name; });
 
 class TextGeometryTest : public testing::Test {
  protected:

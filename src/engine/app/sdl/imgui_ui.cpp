@@ -96,6 +96,8 @@ void ImGuiUi::PlacePointer() {
   const ImVec2 scale = io.DisplayFramebufferScale;
   io.DisplaySize = {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)};
   io.DisplayFramebufferScale = {1.0f, 1.0f};
+  // Two frames within one tick of the clock would stop ImGui, which needs time to pass.
+  io.DeltaTime = std::max(io.DeltaTime, 1e-4f);
   if (pointer_) {
     io.MousePos = ToImVec2(pointer_->position);
     io.MouseDown[0] = pointer_->down;
