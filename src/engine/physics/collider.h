@@ -14,7 +14,8 @@ namespace tessaro::engine {
 // the collider). A trigger collider is passed through instead: it reports the colliders that enter
 // and leave it through OnTriggerEnter and OnTriggerExit, to the components of both objects.
 //
-// A disabled collider, or one on an inactive object, takes part in nothing, from that moment on.
+// A disabled collider, or one on an inactive object, takes part in nothing, from that moment on;
+// the triggers it was in hear it leave with the next physics step.
 class Collider : public Component {
  public:
   glm::vec3 center{0.0f};  // in the object's space

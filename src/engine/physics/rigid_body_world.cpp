@@ -162,13 +162,7 @@ void RigidBodyWorld::RemoveCollider(Collider& collider) {
   in.bySerial.erase(serial);
   std::erase(in.colliders, &collider);
   in.Rebuild(collider.gameObject());
-  // A collider that is switched off leaves every trigger it was touching, at once.
-  for (const TriggerContacts::Pair& pair : in.triggers.Forget(serial)) {
-    Collider* other = in.Live(pair.first == serial ? pair.second : pair.first);
-    if (other == nullptr) continue;
-    Impl::Notify(*other, collider, false);
-    Impl::Notify(collider, *other, false);
-  }
+  in.EndContacts(collider, serial);
 }
 
 void RigidBodyWorld::AddBody(RigidBody& body) {

@@ -19,7 +19,9 @@ class Scene;
 // Each physics step it (1) takes up what changed since the last step: collider and body
 // settings, Transforms moved by hand, velocities and forces set by components; (2) advances the
 // simulation by the step; (3) writes the dynamic bodies' positions, rotations and velocities back;
-// (4) reports the trigger contacts that began and ended in this step.
+// (4) reports the trigger contacts that began and ended in this step. A collider switched off
+// inside a trigger leaves it at once; both sides hear of it with the next step (unless either was
+// destroyed meanwhile).
 //
 // Layers: an object's layer (0..31) decides which ray casts see its colliders and which other
 // layers they collide with; every pair of layers collides until told otherwise.

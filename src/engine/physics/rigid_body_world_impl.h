@@ -15,6 +15,7 @@
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/rigid_body_world.h"
 #include "engine/physics/trigger_contacts.h"
+#include "engine/scene/object_ref.h"
 
 namespace tessaro::engine {
 
@@ -30,8 +31,11 @@ struct RigidBodyWorld::Impl {
   // Before a step or a ray cast: rebuilds entries whose settings changed and moves every Bullet
   // object to its Transform if that was moved.
   void TakeUpChanges();
-  // After a step: tells both sides of every trigger contact that began or ended.
+  // After a step: tells both sides of every trigger contact that began or ended, first those
+  // that ended when a collider was switched off since the last step.
   void ReportTriggers();
+  // A contact of `gone` ended because it was switched off; reported with the next step.
+  void EndContacts(Collider& gone, std::uint64_t serial);
   // Tells the components on `self`'s object that `other` entered or left.
   static void Notify(Collider& self, Collider& other, bool entered);
   void NotifyPair(const TriggerContacts::Pair& pair, bool entered);
@@ -53,6 +57,13 @@ struct RigidBodyWorld::Impl {
   std::uint64_t nextSerial = 1;
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
   TriggerContacts triggers;
+  // Contacts ended by a collider switched off: the other side's serial and the collider, which
+  // may be destroyed before the report.
+  struct EndedContact {
+    std::uint64_t other;
+    ComponentRef<Collider> gone;
+  };
+  std::vector<EndedContact> endedContacts;
 };
 
 }  // namespace tessaro::engine

@@ -8,7 +8,10 @@ namespace tessaro::engine {
 
 namespace {
 
-// Collects the colliders that touch one trigger (penetrating or just touching).
+// How deep a collider must reach into a trigger to be inside it, in units.
+constexpr btScalar kOverlap = 1e-3f;
+
+// Collects the colliders that overlap one trigger: faces that only touch do not count.
 class TriggerTouches final : public btCollisionWorld::ContactResultCallback {
  public:
   explicit TriggerTouches(const btCollisionObject& trigger) : trigger_(trigger) {
@@ -18,7 +21,7 @@ class TriggerTouches final : public btCollisionWorld::ContactResultCallback {
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper* second, int, int) override {
-    if (point.getDistance() > 0) return 0;
+    if (point.getDistance() > -kOverlap) return 0;
     const btCollisionObjectWrapper* other =
         first->getCollisionObject() == &trigger_ ? second : first;
     if (Collider* collider =
@@ -36,7 +39,23 @@ class TriggerTouches final : public btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+void RigidBodyWorld::Impl::EndContacts(Collider& gone, std::uint64_t serial) {
+  for (const TriggerContacts::Pair& pair : triggers.Forget(serial)) {
+    endedContacts.push_back({pair.first == serial ? pair.second : pair.first, &gone});
+  }
+}
+
 void RigidBodyWorld::Impl::ReportTriggers() {
+  std::vector<EndedContact> ended;
+  ended.swap(endedContacts);
+  for (const EndedContact& contact : ended) {
+    Collider* other = Live(contact.other);
+    Collider* gone = contact.gone.get();
+    if (other == nullptr || gone == nullptr) continue;
+    Notify(*other, *gone, false);
+    if (contact.gone.get() == gone) Notify(*gone, *other, false);
+  }
+
   std::vector<TriggerContacts::Pair> touching;
   for (const auto& entry : entries) {
     if (!entry->settings().trigger) continue;

@@ -65,11 +65,12 @@ TEST_F(TriggerTest, ColliderMovedByItsTransformTriggersToo) {
   EXPECT_EQ(volumeLog->events, (Events{"enter Crate", "exit Crate"}));
 }
 
-TEST_F(TriggerTest, SwitchingOffInsideLeavesAtOnceAndSwitchingOnEntersAgain) {
+TEST_F(TriggerTest, SwitchingOffInsideLeavesWithTheNextStepAndSwitchingOnEntersAgain) {
   SphereCollider& ball = Ball("Ball", {0, 0, 0});
   auto* ballLog = ball.gameObject().AddComponent<TriggerLog>();
   Steps(1);
   ball.SetEnabled(false);
+  Steps(1);
   EXPECT_EQ(volumeLog->events, (Events{"enter Ball", "exit Ball"}));
   EXPECT_EQ(ballLog->events, (Events{"enter Volume", "exit Volume"}));
   Steps(3);
@@ -79,8 +80,24 @@ TEST_F(TriggerTest, SwitchingOffInsideLeavesAtOnceAndSwitchingOnEntersAgain) {
 
   // An object switched off hears nothing itself; the volume still sees it go.
   ball.gameObject().SetActive(false);
+  Steps(1);
   EXPECT_EQ(volumeLog->events.back(), "exit Ball");
   EXPECT_EQ(ballLog->events.size(), 3u);
+}
+
+TEST_F(TriggerTest, ColliderDestroyedInsideIsForgottenQuietly) {
+  GameObject& ball = Ball("Ball", {0, 0, 0}).gameObject();
+  Steps(1);
+  scene.DestroyImmediate(ball);
+  Steps(2);
+  EXPECT_EQ(volumeLog->events, Events{"enter Ball"});
+}
+
+TEST_F(TriggerTest, FacesThatOnlyTouchAreNotInside) {
+  Box("Floor", {0, -1.5f, 0}, {4, 1, 4});  // its top is the volume's bottom face
+  Box("Neighbour", {2, 0, 0}, {2, 2, 2});  // side by side
+  Steps(2);
+  EXPECT_TRUE(volumeLog->events.empty());
 }
 
 TEST_F(TriggerTest, DisabledTriggerReportsNothing) {
@@ -97,7 +114,7 @@ TEST_F(TriggerTest, CollidersOfTheVolumesOwnObjectDoNotCount) {
   EXPECT_TRUE(volumeLog->events.empty());
 }
 
-TEST_F(TriggerTest, HandlerThatSwitchesTheOtherColliderOffGetsOneExit) {
+TEST_F(TriggerTest, HandlerThatSwitchesTheOtherColliderOffHearsItLeaveOnce) {
   // The volume swallows whatever enters it.
   class Swallow : public Component {
    public:
@@ -107,7 +124,7 @@ TEST_F(TriggerTest, HandlerThatSwitchesTheOtherColliderOffGetsOneExit) {
   Ball("A", {0, 0, 0});
   Ball("B", {0.2f, 0, 0});
   Steps(2);
-  EXPECT_EQ(volumeLog->events, (Events{"enter A", "exit A", "enter B", "exit B"}));
+  EXPECT_EQ(volumeLog->events, (Events{"enter A", "enter B", "exit A", "exit B"}));
 }
 
 }  // namespace
