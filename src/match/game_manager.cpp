@@ -2,6 +2,8 @@
 #include "match/game_manager.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -30,11 +32,8 @@ void GameManager::FindCameraTour() {
 }
 
 void GameManager::Start() {
-  const std::vector<std::string> missing = MissingReferences();
-  if (!missing.empty()) {
-    std::string names;
-    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-    engine::Log::Shared().Error("GameManager: " + names + " not set; no match starts");
+  if (const std::optional<std::string> problem = Problem()) {
+    engine::Log::Shared().Error("GameManager: " + *problem + "; no match starts");
     return;
   }
   wired_ = true;
@@ -44,13 +43,17 @@ void GameManager::Start() {
   ListenToPlayersAndBanks();
 }
 
-std::vector<std::string> GameManager::MissingReferences() const {
-  std::vector<std::string> missing;
-  if (!whiteHome) missing.push_back("whiteHome");
-  if (!blackHome) missing.push_back("blackHome");
-  if (!whitePlayer) missing.push_back("whitePlayer");
-  if (!blackPlayer) missing.push_back("blackPlayer");
-  return missing;
+std::optional<std::string> GameManager::Problem() const {
+  std::string missing;
+  const auto note = [&missing](bool set, const char* field) {
+    if (!set) missing += (missing.empty() ? "" : ", ") + std::string(field);
+  };
+  note(static_cast<bool>(whiteHome), "whiteHome");
+  note(static_cast<bool>(blackHome), "blackHome");
+  note(static_cast<bool>(whitePlayer), "whitePlayer");
+  note(static_cast<bool>(blackPlayer), "blackPlayer");
+  if (missing.empty()) return std::nullopt;
+  return missing + " not set";
 }
 
 void GameManager::StartGame() {

@@ -91,12 +91,13 @@ class GameManager : public engine::Component {
   void UiAiValueChange(bool newVal);       // black's side
   void UiAiValueChangeWhite(bool newVal);  // white's side
 
+  // Refuses a scene file that leaves a bank or a player unset.
+  std::optional<std::string> Problem() const;
+
   void Awake() override;
   void Start() override;
 
  private:
-  // The names of the scene references that are not set.
-  std::vector<std::string> MissingReferences() const;
   void ListenToPlayersAndBanks();
   void FindCameraTour();
   nmmPlayer& PlayerOf(bool black) const { return black ? *blackPlayer : *whitePlayer; }

@@ -47,6 +47,12 @@ Anchor* FindAnchor(const AnchorList& anchors, glm::vec2 point) {
 }
 
 void Anchor::GetCoordinates() {
+  const std::optional<Coord> cell = CellOfName();
+  if (!cell) engine::Log::Shared().Error("anchor \"" + gameObject().name + "\": " + *Problem());
+  coordinates = ToAnchorPoint(cell.value_or(Coord()));
+}
+
+std::optional<Coord> Anchor::CellOfName() const {
   const std::string& name = gameObject().name;
   const std::vector<std::string_view> fields = SplitAtDashes(name);
   std::optional<int> x;
@@ -59,13 +65,13 @@ void Anchor::GetCoordinates() {
     x = MillsField::GetBankCoordinate(bank != nullptr && bank->black);
     y = ReadDecimal(name);
   }
-  if (!x || !y) {
-    engine::Log::Shared().Error("anchor \"" + name +
-                                "\": the name is neither <word>-<x>-<y> nor a slot number");
-    coordinates = ToAnchorPoint(Coord());
-    return;
-  }
-  coordinates = ToAnchorPoint(Coord(*x, *y));
+  if (!x || !y) return std::nullopt;
+  return Coord(*x, *y);
+}
+
+std::optional<std::string> Anchor::Problem() const {
+  if (CellOfName()) return std::nullopt;
+  return "the name is neither <word>-<x>-<y> nor a slot number";
 }
 
 }  // namespace tessaro

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game_event.h"
@@ -27,11 +29,16 @@ class Anchor : public engine::Component {
   }
 
   void GetCoordinates();
+  // Refuses a scene file whose anchor name fits neither form.
+  std::optional<std::string> Problem() const;
   void SetCoin(Coin* newCoin) { currCoin = newCoin; }
   Coin* GetCoin() const { return currCoin.get(); }
 
   void Awake() override { GetCoordinates(); }
   void OnTap() override { onClicked.Invoke(coordinates); }
+
+ private:
+  std::optional<Coord> CellOfName() const;
 };
 
 using AnchorList = std::vector<engine::ComponentRef<Anchor>>;

@@ -38,6 +38,18 @@ HighlightElement* PlayerUI::GetHighlightItem(glm::vec2 point) const {
   return nullptr;
 }
 
+std::optional<std::string> PlayerUI::Problem() const {
+  for (const auto& [original, field] :
+       {std::pair{&highlightTemplate, "highlightTemplate"},
+        std::pair{&highlightCoinTemplate, "highlightCoinTemplate"}}) {
+    if (!*original) return std::string(field) + " not set";
+    if ((*original)->GetComponent<HighlightElement>() == nullptr) {
+      return std::string(field) + " has no HighlightElement";
+    }
+  }
+  return std::nullopt;
+}
+
 void PlayerUI::SelectField(glm::vec2 point, bool selected) {
   if (HighlightElement* highlight = GetHighlightItem(point)) highlight->Selected(selected);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game_event.h"
@@ -38,6 +40,8 @@ class PlayerUI : public engine::Component {
   // Destroys every highlight shown.
   void ClearHighlights();
   void HighlightClicked(Coord coor) { onClicked.Invoke(coor); }
+  // Refuses a scene file whose templates are missing or carry no HighlightElement.
+  std::optional<std::string> Problem() const;
 
   void Start() override { highlightElements.clear(); }
 };

@@ -72,6 +72,12 @@ void CoinHome::ShowBankHighlight(bool show) {
   }
 }
 
+std::optional<std::string> CoinHome::Problem() const {
+  if (!coinTemplate) return "coinTemplate not set";
+  if (coinTemplate->GetComponent<Coin>() == nullptr) return "coinTemplate has no Coin";
+  return std::nullopt;
+}
+
 void CoinHome::SetThinking(bool active) {
   if (!tt) return;
   if (active) {

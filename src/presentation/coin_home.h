@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game_event.h"
@@ -49,6 +51,8 @@ class CoinHome : public engine::Component {
   void ShowBankHighlight(bool show);
   Anchor* GetAnchor(glm::vec2 coordinates) const { return FindAnchor(anchors, coordinates); }
   void SetThinking(bool active);
+  // Refuses a scene file whose bank has no coin template with a Coin.
+  std::optional<std::string> Problem() const;
 
   void Awake() override;
 

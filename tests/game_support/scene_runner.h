@@ -27,6 +27,11 @@ class SceneRunner {
     return scene_->CreateObject(std::move(name), parent);
   }
 
+  // Takes a scene built elsewhere (on this runner's clock) in place of the one built in code.
+  void Replace(std::unique_ptr<engine::Scene> scene) {
+    pending_ = std::move(scene);
+    scene_ = pending_.get();
+  }
   void Begin() { manager_.Activate(std::move(pending_)); }
   void Frame(float dt = kFrameTime) { loop_.RunFrame(dt); }
   void Frames(int count, float dt = kFrameTime) { loop_.RunFrames(count, dt); }
