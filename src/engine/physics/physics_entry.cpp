@@ -65,6 +65,7 @@ PhysicsEntry::PhysicsEntry(btDiscreteDynamicsWorld& world, GameObject& owner, Ri
 }
 
 PhysicsEntry::~PhysicsEntry() {
+  WakeBodiesAround();  // whatever rested on it must fall
   if (btRigidBody* rigid = rigidBody()) {
     world_->removeRigidBody(rigid);
   } else {
@@ -139,6 +140,7 @@ void PhysicsEntry::FollowTransform() {
   const Pose now = PoseOf(*owner_);
   if (now == pose_) return;
   pose_ = now;
+  if (!dynamic()) WakeBodiesAround();
   const btTransform placed = ToBullet(now.position, now.rotation);
   object_->setWorldTransform(placed);
   if (dynamic()) {
@@ -147,6 +149,24 @@ void PhysicsEntry::FollowTransform() {
     rigidBody()->activate(true);
   }
   world_->updateSingleAabb(object_.get());
+  if (!dynamic()) WakeBodiesAround();
+}
+
+void PhysicsEntry::WakeBodiesAround() const {
+  // Wakes the sleeping bodies whose bounds meet this object's.
+  struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (object->getInternalType() == btCollisionObject::CO_RIGID_BODY) object->activate(true);
+      return true;
+    }
+  } waker;
+  constexpr btScalar kReach = 0.05f;
+  btVector3 low;
+  btVector3 high;
+  object_->getCollisionShape()->getAabb(object_->getWorldTransform(), low, high);
+  world_->getBroadphase()->aabbTest(low - btVector3(kReach, kReach, kReach),
+                                    high + btVector3(kReach, kReach, kReach), waker);
 }
 
 void PhysicsEntry::PushMotion() {

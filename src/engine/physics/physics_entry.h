@@ -94,6 +94,7 @@ class PhysicsEntry {
   void SetGravity(const glm::vec3& gravity);
 
  private:
+  void WakeBodiesAround() const;
   void BuildShape();
   void BuildObject(const glm::vec3& gravity);
 

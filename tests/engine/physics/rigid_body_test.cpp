@@ -138,6 +138,24 @@ TEST_F(RigidBodyTest, ColliderSwitchedOffLetsTheBodyFallThroughTheGround) {
   EXPECT_LT(ball.transform().position().y, 0.0f);
 }
 
+TEST_F(RigidBodyTest, BodyAsleepOnTheGroundFallsWhenTheGroundGoes) {
+  for (const bool switchOff : {true, false}) {
+    BoxCollider& ground = Ground();
+    SphereCollider& ball = Ball("Ball", {0, 0.5f, 0});
+    Body(ball);
+    Steps(200);  // long enough to fall asleep
+    if (switchOff) {
+      ground.SetEnabled(false);
+    } else {
+      ground.transform().SetPosition({0, -0.5f, 100});
+    }
+    Steps(20);
+    EXPECT_LT(ball.transform().position().y, 0.0f) << (switchOff ? "switched off" : "moved");
+    scene.DestroyImmediate(ground.gameObject());
+    scene.DestroyImmediate(ball.gameObject());
+  }
+}
+
 TEST_F(RigidBodyTest, IgnoredLayerPairsPassThroughEachOther) {
   scene.SetLayerName(8, "Ghosts");
   world().IgnoreLayerCollision(0, 8);
