@@ -60,11 +60,16 @@ int RunSelfplay(const SelfplayOptions& options);
 
 // A scene run without a window for a number of frames of a fixed length, so that every run is
 // the same.
+// In a scene with a match, the moves are told as they are played and the record and the result
+// at the end; a script (script/script.h) then plays the match instead of a count of frames.
 struct HeadlessOptions {
   std::string scene;
   int frames = 600;
   float dt = 1.0f / 60.0f;
   std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string white;   // "person" or "computer"; the scene's own choice when empty
+  std::string black;
+  std::string script;  // a script file; none when empty
 };
 int RunHeadless(const HeadlessOptions& options);
 

@@ -5,11 +5,10 @@
 
 #include "app/commands.h"
 #include "app/engine_setup.h"
+#include "app/script/headless_board.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "engine/app/application.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/frame_loop.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
 namespace tessaro::app {
@@ -28,6 +27,30 @@ std::string CheckOptions(const HeadlessOptions& options) {
   return {};
 }
 
+bool WantsMatch(const HeadlessOptions& options) {
+  return !options.white.empty() || !options.black.empty() || !options.script.empty();
+}
+
+// Runs the frames asked for; the script, when one is given. Returns the exit status.
+int Play(HeadlessBoard& board, const HeadlessOptions& options, const ParsedScript& script) {
+  MatchSession& session = board.session();
+  int status = 0;
+  if (!options.script.empty()) {
+    status = RunScript(session, script.lines, std::cerr);
+  } else {
+    int frames = 0;
+    while (frames < options.frames && !engine::Application::Shared().quitRequested()) {
+      session.RunFrame();
+      ++frames;
+    }
+    std::cout << "scene \"" << board.scenes().GetActiveSceneName() << "\": " << frames
+              << " frames, " << std::fixed << std::setprecision(3) << session.time() << " s\n"
+              << std::defaultfloat;
+  }
+  if (session.match() != nullptr) TellOutcome(session, std::cout);
+  return status;
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
@@ -40,30 +63,33 @@ int RunHeadless(const HeadlessOptions& options) {
     std::cerr << "error: " << folder.string() << ": no scenes folder\n";
     return kBadInput;
   }
-  engine::ComponentRegistry registry;
-  RegisterComponentTypes(registry);
-  engine::Time& clock = engine::Time::Shared();
-  engine::SceneManager scenes(registry, folder, clock);
-  engine::FrameLoop loop(scenes, clock);
-  loop.SetHooks(PlatformFrameHooks(scenes));
+  ParsedScript script;
+  if (!options.script.empty()) script = ReadScript(options.script);
+  if (!script.ok()) {
+    std::cerr << "error: " << script.error << "\n";
+    return kBadInput;
+  }
+  const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
+  HeadlessBoard board(
+      folder, sides, engine::Time::Shared(),
+      [](const std::string& line) { std::cout << line << "\n"
+                                              << std::flush; }, options.dt);
   try {
-    if (auto problem = scenes.LoadNow(options.scene)) {
+    if (auto problem = board.Load(options.scene)) {
       std::cerr << "error: " << *problem << "\n";
       return kBadInput;
     }
-    int frames = 0;
-    while (frames < options.frames && !engine::Application::Shared().quitRequested()) {
-      loop.RunFrame(options.dt);
-      ++frames;
+    if (WantsMatch(options) && board.session().match() == nullptr) {
+      std::cerr << "error: scene \"" << options.scene
+                << "\" runs no match for --white, --black or --script\n";
+      return kBadInput;
     }
-    std::cout << "scene \"" << scenes.GetActiveSceneName() << "\": " << frames << " frames, "
-              << std::fixed << std::setprecision(3) << clock.time << " s\n";
+    return Play(board, options, script);
   } catch (const std::exception& error) {
-    std::cerr << "error: scene \"" << scenes.GetActiveSceneName() << "\" stopped: " << error.what()
-              << "\n";
+    std::cerr << "error: scene \"" << board.scenes().GetActiveSceneName()
+              << "\" stopped: " << error.what() << "\n";
     return kFailed;
   }
-  return 0;
 }
 
 }  // namespace tessaro::app

@@ -58,15 +58,26 @@ void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, i
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
 
+// --white and --black: who plays each side of the board scene.
+void AddSideOptions(CLI::App& command, std::string& white, std::string& black) {
+  const auto players = CLI::IsMember({"person", "computer"});
+  command.add_option("--white", white, "who plays white: person or computer")->check(players);
+  command.add_option("--black", black, "who plays black: person or computer")->check(players);
+}
+
 void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, int& status) {
   CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
-  headless->add_option("--frames", options.frames, "the number of frames to run")
-      ->capture_default_str();
+  CLI::Option* frames =
+      headless->add_option("--frames", options.frames, "the number of frames to run")
+          ->capture_default_str();
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
   headless->add_option("--scenes", options.scenes,
                        "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+  AddSideOptions(*headless, options.white, options.black);
+  headless->add_option("--script", options.script, "play the match by the actions in this file")
+      ->excludes(frames);
   headless->callback([&] { status = tessaro::app::RunHeadless(options); });
 }
 
