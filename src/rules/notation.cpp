@@ -21,25 +21,8 @@ bool IsFieldPoint(Coord cell) {
   return false;
 }
 
-// The token as it may appear in a message: quoted, long tokens cut short, and bytes that are not
-// printable ASCII escaped so that nothing from the input can steer the terminal.
 std::string QuotedToken(std::string_view token) {
-  std::string quoted = "\"";
-  const std::string_view shown = token.substr(0, kShownTokenLength);
-  for (unsigned char c : shown) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      quoted += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      quoted += escaped;
-    }
-  }
-  if (shown.size() < token.size()) quoted += "...";
-  return quoted + "\"";
+  return QuotedText(token, kShownTokenLength);
 }
 
 std::string PositionText(const MillsField& field) {
@@ -82,6 +65,25 @@ bool Names(const ParsedToken& token, MillsState phase, const Move& move) {
 }
 
 }  // namespace
+
+std::string QuotedText(std::string_view text, std::size_t shownLength) {
+  std::string quoted = "\"";
+  const std::string_view shown = text.substr(0, shownLength);
+  for (unsigned char c : shown) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7f) {
+      quoted += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      quoted += escaped;
+    }
+  }
+  if (shown.size() < text.size()) quoted += "...";
+  return quoted + "\"";
+}
 
 std::optional<Coord> ParsePoint(std::string_view text) {
   if (text.size() != 2) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace tessaro {
 // is file 'a' + y, rank 7 - x: (0, 0) is a7, (6, 6) is g1. A placement is written as its point
 // ("d6"), a slide or jump as "d6-d5", a take as "xd5". A record is such tokens separated by white
 // space, played from a new game.
+
+// Text from outside as it may appear in a message: quoted, cut after `shownLength` characters
+// (marked "..."), and bytes that are not printable ASCII escaped ("\x1b") so that nothing from the
+// input can steer the terminal.
+std::string QuotedText(std::string_view text, std::size_t shownLength);
 
 // The field point a text such as "d6" names; nothing for any other text, including lattice cells
 // that are not points ("d4").

@@ -1,9 +1,7 @@
 #include "app/script/script.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -15,7 +13,6 @@ namespace tessaro::app {
 
 namespace {
 
-constexpr std::size_t kShownLength = 60;
 // A wait or a bound longer than a day of scene time is a typing error.
 constexpr float kLongestWait = 86400.0f;
 constexpr std::size_t kBoardPoints = MillsField::fieldSpots.size();
@@ -169,24 +166,6 @@ ParsedScript ReadScript(const std::filesystem::path& file) {
   ParsedScript script = ParseScript(text.str());
   if (!script.ok()) script.error = Quoted(file.string()) + ": " + script.error;
   return script;
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (unsigned char c : text.substr(0, kShownLength)) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      quoted += static_cast<char>(c);
-    } else {
-      std::array<char, 5> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\x%02x", c);
-      quoted += escaped.data();
-    }
-  }
-  if (text.size() > kShownLength) quoted += "...";
-  return quoted + "\"";
 }
 
 }  // namespace tessaro::app

@@ -8,6 +8,7 @@
 
 #include "rules/coord.h"
 #include "rules/mills_field.h"
+#include "rules/notation.h"
 
 namespace tessaro::app {
 
@@ -78,8 +79,9 @@ ParsedScript ParseScript(std::string_view text);
 // The script in a file; its problems start with the file's name.
 ParsedScript ReadScript(const std::filesystem::path& file);
 
-// Text from outside as it may be shown in a message: quoted, cut short when long, bytes that are
-// not printable ASCII escaped.
-std::string Quoted(std::string_view text);
+// Text from a script as a message shows it (see QuotedText).
+inline std::string Quoted(std::string_view text) {
+  return QuotedText(text, 60);
+}
 
 }  // namespace tessaro::app
