@@ -1,6 +1,7 @@
 #include "engine/nav/walk_to_target.h"
 
 #include <cstdio>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "engine/core/log.h"
