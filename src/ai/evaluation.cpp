@@ -16,7 +16,7 @@ int Mobility(const MillsField& board) {
   switch (board.currState) {
     case MillsState::placing:
     case MillsState::moving:
-      return static_cast<int>(board.GetAvailableFieldMoves(true).size());
+      return board.CountAvailableFieldMoves(true);
     default:
       return 0;
   }

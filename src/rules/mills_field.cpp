@@ -1,5 +1,7 @@
 #include "rules/mills_field.h"
 
+#include "rules/field_points.h"
+
 namespace tessaro {
 
 namespace {
@@ -58,12 +60,8 @@ void MillsField::SetByOtherField(const MillsField& otherMillsField) {
 }
 
 int MillsField::GetNumberOfStonesInMills(bool black) const {
-  int count = 0;
-  for (Coord c : fieldSpots) {
-    const Spot& spot = spots[c.x][c.y];
-    if (spot.IsColor(black) && spot.IsInMill()) ++count;
-  }
-  return count;
+  return CountFieldPoints(*this,
+                          [&](const Spot& spot) { return spot.IsColor(black) && spot.IsInMill(); });
 }
 
 }  // namespace tessaro

@@ -130,6 +130,9 @@ class MillsField {
   // Legal moves, in engine order.
   std::vector<Move> GetAvailableMoves(bool ai) const;
   std::vector<Move> GetAvailableFieldMoves(bool ai) const;
+  // The sizes of those two lists, counted without building them.
+  int CountAvailableMoves(bool ai) const;
+  int CountAvailableFieldMoves(bool ai) const;
   std::vector<const Spot*> GetFreeSpots() const;
   std::vector<const Spot*> GetSpotsByColor(bool black) const;
   const Spot* GetFreeBankField(bool black) const;
@@ -142,12 +145,6 @@ class MillsField {
   const LastState* GetLastState() const { return history.empty() ? nullptr : &history.back(); }
 
  private:
-  std::vector<Move> MovesInPhase(MillsState phase, bool ai) const;
-  std::vector<Move> PlacingMoves(bool ai) const;
-  std::vector<Move> SlidingMoves() const;
-  std::vector<Move> JumpingMoves() const;
-  std::vector<Move> TakingMoves(bool ai) const;
-
   // Each missing link of a field point ends in a sentinel of its own.
   std::vector<Spot> sentinels_;
 };

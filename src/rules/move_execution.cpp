@@ -1,20 +1,7 @@
-#include <utility>
-
+#include "rules/field_points.h"
 #include "rules/mills_field.h"
 
 namespace tessaro {
-
-namespace {
-
-// Counts the points holding `stone`. The sum runs over the constant table at compile time, so
-// every cell offset is known and the engine's most frequent scan runs without a loop.
-template <std::size_t... I>
-int CountOnPoints(const MillsField& field, SpotStates stone, std::index_sequence<I...>) {
-  constexpr auto& points = MillsField::fieldSpots;
-  return ((field.spots[points[I].x][points[I].y].state == stone ? 1 : 0) + ...);
-}
-
-}  // namespace
 
 void MillsField::MoveStones(const Move& move) {
   Spot* from = GetSpot(move.from);
@@ -77,18 +64,18 @@ bool MillsField::HasAvailableMove(bool /*black*/) const {
       return false;
   }
   const SpotStates own = StoneOf(blacksTurn);
-  for (Coord c : fieldSpots) {
-    const Spot& spot = spots[c.x][c.y];
-    if (spot.state != own) continue;
+  return AnyFieldPoint(*this, [&](const Spot& spot) {
+    if (spot.state != own) return false;
     for (const Spot* neighbor : spot.neighbors) {
       if (neighbor->IsEmpty()) return true;
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 int MillsField::GetStonesLeft(bool black) const {
-  return CountOnPoints(*this, StoneOf(black), std::make_index_sequence<fieldSpots.size()>{});
+  const SpotStates own = StoneOf(black);
+  return CountFieldPoints(*this, [&](const Spot& spot) { return spot.state == own; });
 }
 
 int MillsField::GetBankStonesLeft(bool black) const {

@@ -1,92 +1,119 @@
 #include <vector>
 
+#include "rules/field_points.h"
 #include "rules/mills_field.h"
 
 namespace tessaro {
 
-std::vector<Move> MillsField::GetAvailableMoves(bool ai) const {
-  return MovesInPhase(currState, ai);
-}
+namespace {
 
-std::vector<Move> MillsField::GetAvailableFieldMoves(bool ai) const {
-  const bool slides = currState == MillsState::placing || currState == MillsState::stealing;
-  return MovesInPhase(slides ? MillsState::moving : currState, ai);
-}
+// Each generator hands the legal moves of the side to move, in engine order, to add(from, to):
+// the same walk either builds the list or only counts it.
 
-std::vector<Move> MillsField::MovesInPhase(MillsState phase, bool ai) const {
-  switch (phase) {
-    case MillsState::placing:
-      return PlacingMoves(ai);
-    case MillsState::moving:
-      return SlidingMoves();
-    case MillsState::jumping:
-      return JumpingMoves();
-    case MillsState::stealing:
-    case MillsState::gameover:
-      return TakingMoves(ai);
-  }
-  return {};
-}
-
-std::vector<Move> MillsField::PlacingMoves(bool ai) const {
-  std::vector<Move> moves;
-  moves.reserve(fieldSpots.size());
-  for (const Spot& source : spots[GetBankCoordinate(blacksTurn)]) {
-    if (!source.IsColor(blacksTurn)) continue;
-    for (Coord c : fieldSpots) {
-      if (spots[c.x][c.y].IsEmpty()) moves.emplace_back(source.coordinate, c);
-    }
+template <class Add>
+void AddPlacingMoves(const MillsField& field, bool ai, Add& add) {
+  for (const Spot& source : field.spots[MillsField::GetBankCoordinate(field.blacksTurn)]) {
+    if (!source.IsColor(field.blacksTurn)) continue;
+    ForEachFieldPoint(field, [&](const Spot& point) {
+      if (point.IsEmpty()) add(source.coordinate, point.coordinate);
+    });
     if (ai) break;
   }
-  return moves;
 }
 
-std::vector<Move> MillsField::SlidingMoves() const {
-  std::vector<Move> moves;
-  moves.reserve(fieldSpots.size());
-  const SpotStates own = StoneOf(blacksTurn);
-  for (Coord c : fieldSpots) {
-    const Spot& spot = spots[c.x][c.y];
-    if (spot.state != own) continue;
-    for (const Spot* neighbor : spot.neighbors) {
-      if (neighbor->IsEmpty()) moves.emplace_back(c, neighbor->coordinate);
+template <class Add>
+void AddSlidingMoves(const MillsField& field, Add& add) {
+  const SpotStates own = StoneOf(field.blacksTurn);
+  ForEachFieldPoint(field, [&](const Spot& stone) {
+    if (stone.state != own) return;
+    for (const Spot* neighbor : stone.neighbors) {
+      if (neighbor->IsEmpty()) add(stone.coordinate, neighbor->coordinate);
     }
-  }
-  return moves;
+  });
 }
 
-std::vector<Move> MillsField::JumpingMoves() const {
-  std::vector<Move> moves;
-  moves.reserve(3 * fieldSpots.size());
-  const SpotStates own = StoneOf(blacksTurn);
-  for (Coord from : fieldSpots) {
-    if (spots[from.x][from.y].state != own) continue;
-    for (Coord to : fieldSpots) {
-      if (spots[to.x][to.y].IsEmpty()) moves.emplace_back(from, to);
-    }
+template <class Add>
+void AddJumpingMoves(const MillsField& field, Add& add) {
+  const SpotStates own = StoneOf(field.blacksTurn);
+  for (Coord from : MillsField::fieldSpots) {
+    if (field.spots[from.x][from.y].state != own) continue;
+    ForEachFieldPoint(field, [&](const Spot& point) {
+      if (point.IsEmpty()) add(from, point.coordinate);
+    });
   }
-  return moves;
 }
 
 // The opponent's stones outside mills; only when every one of them is in a mill, all of them.
-std::vector<Move> MillsField::TakingMoves(bool ai) const {
-  std::vector<Move> moves;
-  moves.reserve(fieldSpots.size());
-  const SpotStates theirs = StoneOf(!blacksTurn);
-  const auto& bank = spots[GetBankCoordinate(blacksTurn)];
+template <class Add>
+void AddTakingMoves(const MillsField& field, bool ai, Add& add) {
+  const SpotStates theirs = StoneOf(!field.blacksTurn);
+  const auto& bank = field.spots[MillsField::GetBankCoordinate(field.blacksTurn)];
+  bool added = false;
   for (bool takeMills : {false, true}) {
-    for (Coord c : fieldSpots) {
-      const Spot& stone = spots[c.x][c.y];
-      if (stone.state != theirs || (!takeMills && stone.IsInMill())) continue;
+    ForEachFieldPoint(field, [&](const Spot& stone) {
+      if (stone.state != theirs || (!takeMills && stone.IsInMill())) return;
       for (const Spot& slot : bank) {
         if (!slot.IsEmpty()) continue;
-        moves.emplace_back(c, slot.coordinate);
+        add(stone.coordinate, slot.coordinate);
+        added = true;
         if (ai) break;
       }
-    }
-    if (!moves.empty()) break;
+    });
+    if (added) return;
   }
+}
+
+template <class Add>
+void AddMovesInPhase(const MillsField& field, MillsState phase, bool ai, Add&& add) {
+  switch (phase) {
+    case MillsState::placing:
+      return AddPlacingMoves(field, ai, add);
+    case MillsState::moving:
+      return AddSlidingMoves(field, add);
+    case MillsState::jumping:
+      return AddJumpingMoves(field, add);
+    case MillsState::stealing:
+    case MillsState::gameover:
+      return AddTakingMoves(field, ai, add);
+  }
+}
+
+std::vector<Move> ListMoves(const MillsField& field, MillsState phase, bool ai) {
+  std::vector<Move> moves;
+  moves.reserve(phase == MillsState::jumping ? 3 * MillsField::fieldSpots.size()
+                                             : MillsField::fieldSpots.size());
+  AddMovesInPhase(field, phase, ai, [&](Coord from, Coord to) { moves.emplace_back(from, to); });
   return moves;
+}
+
+int CountMoves(const MillsField& field, MillsState phase, bool ai) {
+  int count = 0;
+  AddMovesInPhase(field, phase, ai, [&](Coord, Coord) { ++count; });
+  return count;
+}
+
+// While placing or taking, the field moves are the slides the stones on the board would have.
+MillsState FieldMovesPhase(MillsState phase) {
+  const bool slides = phase == MillsState::placing || phase == MillsState::stealing;
+  return slides ? MillsState::moving : phase;
+}
+
+}  // namespace
+
+std::vector<Move> MillsField::GetAvailableMoves(bool ai) const {
+  return ListMoves(*this, currState, ai);
+}
+
+std::vector<Move> MillsField::GetAvailableFieldMoves(bool ai) const {
+  return ListMoves(*this, FieldMovesPhase(currState), ai);
+}
+
+int MillsField::CountAvailableMoves(bool ai) const {
+  return CountMoves(*this, currState, ai);
+}
+
+int MillsField::CountAvailableFieldMoves(bool ai) const {
+  return CountMoves(*this, FieldMovesPhase(currState), ai);
 }
 
 std::vector<const Spot*> MillsField::GetFreeSpots() const {

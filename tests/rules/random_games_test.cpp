@@ -82,6 +82,18 @@ void CheckPosition(const MillsField& field) {
   for (const Move& move : field.GetAvailableMoves(true)) {
     EXPECT_NE(std::find(full.begin(), full.end(), move), full.end()) << move.DebugString();
   }
+  for (bool ai : {false, true}) {
+    EXPECT_EQ(field.CountAvailableMoves(ai), static_cast<int>(field.GetAvailableMoves(ai).size()));
+    EXPECT_EQ(field.CountAvailableFieldMoves(ai),
+              static_cast<int>(field.GetAvailableFieldMoves(ai).size()));
+  }
+  for (bool black : {false, true}) {
+    const int inMills = static_cast<int>(std::count_if(
+        MillsField::fieldSpots.begin(), MillsField::fieldSpots.end(), [&](Coord point) {
+          return field.GetSpot(point)->IsColor(black) && InMillByLines(field, point);
+        }));
+    EXPECT_EQ(field.GetNumberOfStonesInMills(black), inMills) << black;
+  }
   if (field.currState == MillsState::jumping) {
     EXPECT_EQ(field.GetStonesLeft(field.blacksTurn), 3);
     EXPECT_TRUE(field.blacksTurn ? field.blackJumping : field.whiteJumping);
