@@ -34,7 +34,7 @@ struct PerftOptions {
 };
 int RunPerft(const PerftOptions& options);
 
-// A short game replayed on the terminal, shown after the help when no command is given.
+// A short game replayed on the terminal.
 int RunSampleGame();
 
 // The computer's choice for the position after a record: one search on the calling thread.
@@ -85,5 +85,22 @@ struct WindowOptions {
   int height = 720;
 };
 int RunWindow(const WindowOptions& options);
+
+// The board scene in the window, each side played by a person or the computer. Where there is no
+// display at all (and no screenshot is asked for) the match plays headless, the computer taking
+// any person's side, and its moves are told.
+struct PlayOptions {
+  std::string white;  // "person" or "computer"; the scene's own choice when empty
+  std::string black;
+  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string screenshot;  // a PNG of the last frame is written here; none when empty
+  int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
+  float dt = 1.0f / 60.0f;
+};
+int RunPlay(const PlayOptions& options);
+
+// What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
+// until then.
+int RunStart();
 
 }  // namespace tessaro::app

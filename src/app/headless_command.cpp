@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/commands.h"
-#include "app/engine_setup.h"
+#include "app/scene_session.h"
 #include "app/script/headless_board.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
@@ -54,13 +54,15 @@ int Play(HeadlessBoard& board, const HeadlessOptions& options, const ParsedScrip
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-  if (const std::string problem = CheckOptions(options); !problem.empty()) {
-    std::cerr << "error: " << problem << "\n";
+  if (const std::string wrong = CheckOptions(options); !wrong.empty()) {
+    std::cerr << "error: " << wrong << "\n";
     return kBadInput;
   }
-  const std::filesystem::path folder = ScenesFolder(options.scenes);
-  if (!std::filesystem::is_directory(folder)) {
-    std::cerr << "error: " << folder.string() << ": no scenes folder\n";
+  std::string problem;
+  const std::optional<std::filesystem::path> folder =
+      SceneSession::FindScenesFolder(options.scenes, problem);
+  if (!folder) {
+    std::cerr << "error: " << problem << "\n";
     return kBadInput;
   }
   ParsedScript script;
@@ -70,13 +72,11 @@ int RunHeadless(const HeadlessOptions& options) {
     return kBadInput;
   }
   const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
-  HeadlessBoard board(
-      folder, sides, engine::Time::Shared(),
-      [](const std::string& line) { std::cout << line << "\n"
-                                              << std::flush; }, options.dt);
+  const auto tell = [](const std::string& line) { std::cout << line << std::endl; };
+  HeadlessBoard board(*folder, sides, engine::Time::Shared(), tell, options.dt);
   try {
-    if (auto problem = board.Load(options.scene)) {
-      std::cerr << "error: " << *problem << "\n";
+    if (auto loadProblem = board.Load(options.scene)) {
+      std::cerr << "error: " << *loadProblem << "\n";
       return kBadInput;
     }
     if (WantsMatch(options) && board.session().match() == nullptr) {

@@ -99,6 +99,25 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
 
 }  // namespace
 
+void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
+  CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
+  AddSideOptions(*play, options.white, options.black);
+  play->add_option("--scenes", options.scenes,
+                   "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+  play->add_option("--screenshot", options.screenshot,
+                   "write the last frame to this PNG file (one frame unless --frames is given)");
+  play->add_option("--frames", options.frames, "draw this many frames of --dt seconds, then stop");
+  play->add_option("--dt", options.dt, "the length of every counted frame, in seconds")
+      ->capture_default_str();
+  play->callback([&] { status = tessaro::app::RunPlay(options); });
+}
+
+void AddSampleCommand(CLI::App& app, int& status) {
+  app.add_subcommand("sample", "replay a short game on the terminal")->callback([&] {
+    status = tessaro::app::RunSampleGame();
+  });
+}
+
 int main(int argc, char** argv) {
   CLI::App app{"Tessaro: Nine Men's Morris in a 3D scene", "tessaro"};
   app.require_subcommand(0, 1);
@@ -116,6 +135,9 @@ int main(int argc, char** argv) {
 
   tessaro::app::WindowOptions windowOptions;
   AddWindowCommand(app, windowOptions, status);
+  tessaro::app::PlayOptions playOptions;
+  AddPlayCommand(app, playOptions, status);
+  AddSampleCommand(app, status);
 
   try {
     app.parse(argc, argv);
@@ -127,9 +149,6 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << "\n";
     return kBadInput;
   }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    status = tessaro::app::RunSampleGame();
-  }
+  if (app.get_subcommands().empty()) status = tessaro::app::RunStart();
   return status;
 }

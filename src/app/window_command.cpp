@@ -4,10 +4,9 @@
 #include <iostream>
 
 #include "app/commands.h"
-#include "app/engine_setup.h"
+#include "app/scene_session.h"
+#include "app/window_run.h"
 #include "engine/app/sdl/window_session.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
@@ -49,41 +48,42 @@ engine::WindowRun RunOf(const WindowOptions& options) {
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
+  return RunInWindow(options, {});
+}
+
+int RunInWindow(const WindowOptions& options, const SceneSession::SetupStep& sceneSetup) {
   if (const std::string problem = OptionsProblem(options); !problem.empty()) {
     std::cerr << "error: " << problem << "\n";
     return kBadInput;
   }
-  const std::filesystem::path folder = ScenesFolder(options.scenes);
-  if (!std::filesystem::is_directory(folder)) {
-    std::cerr << "error: " << folder.string() << ": no scenes folder\n";
+  std::string problem;
+  const std::optional<std::filesystem::path> folder =
+      SceneSession::FindScenesFolder(options.scenes, problem);
+  if (!folder) {
+    std::cerr << "error: " << problem << "\n";
     return kBadInput;
   }
-  std::string problem;
-  auto window = engine::WindowSession::Open({"Tessaro", options.width, options.height}, folder,
+  auto window = engine::WindowSession::Open({"Tessaro", options.width, options.height}, *folder,
                                             kSamples, problem);
   if (!window) {
     std::cerr << "error: " << problem << "\n";
     return kFailed;
   }
-  engine::ComponentRegistry registry;
-  RegisterComponentTypes(registry);
-  engine::Time& clock = engine::Time::Shared();
-  engine::SceneManager scenes(registry, folder, clock);
-  scenes.SetSceneSetup([&window](engine::Scene& scene) { window->Prepare(scene); });
-  engine::FrameLoop loop(scenes, clock);
-  loop.SetHooks(PlatformFrameHooks(scenes));
+  SceneSession session(*folder, engine::Time::Shared());
+  session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
+  if (sceneSetup) session.AddSetupStep(sceneSetup);
   try {
-    if (auto loadProblem = scenes.LoadNow(options.scene)) {
+    if (auto loadProblem = session.Load(options.scene)) {
       std::cerr << "error: " << *loadProblem << "\n";
       return kBadInput;
     }
-    if (!window->Run(loop, RunOf(options), problem)) {
+    if (!window->Run(session.loop(), RunOf(options), problem)) {
       std::cerr << "error: " << problem << "\n";
       return kFailed;
     }
   } catch (const std::exception& error) {
-    std::cerr << "error: scene \"" << scenes.GetActiveSceneName() << "\" stopped: " << error.what()
-              << "\n";
+    std::cerr << "error: scene \"" << session.scenes().GetActiveSceneName()
+              << "\" stopped: " << error.what() << "\n";
     return kFailed;
   }
   return 0;

@@ -1,25 +1,21 @@
 #include "app/script/headless_board.h"
 
-#include "app/engine_setup.h"
-
 namespace tessaro::app {
 
 HeadlessBoard::HeadlessBoard(const std::filesystem::path& scenesFolder, const Sides& sides,
                              engine::Time& clock, MoveTeller::Tell tell, float frameTime)
     : sides_(sides),
-      scenes_(registry_, scenesFolder, clock),
-      loop_(scenes_, clock),
-      session_(scenes_, loop_, clock, searches_, std::move(tell), frameTime) {
-  RegisterComponentTypes(registry_);
-  scenes_.SetSceneSetup([this](engine::Scene& scene) {
+      scenes_(scenesFolder, clock),
+      session_(scenes_.scenes(), scenes_.loop(), clock, searches_, std::move(tell), frameTime) {
+  scenes_.AddSetupStep([this](engine::Scene& scene) {
     ApplySides(scene, sides_);
     UseSearchPool(scene, searches_);
   });
-  loop_.SetHooks(PlatformFrameHooks(scenes_));
 }
 
-std::optional<std::string> HeadlessBoard::Load(std::string_view scene) {
-  return scenes_.LoadNow(scene);
+void HeadlessBoard::SetSides(const Sides& sides) {
+  sides_ = sides;
+  if (engine::Scene* scene = session_.scene()) ApplySides(*scene, sides_);
 }
 
 }  // namespace tessaro::app

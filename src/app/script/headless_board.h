@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "app/scene_session.h"
 #include "app/script/match_session.h"
 #include "app/script/move_teller.h"
 #include "app/script/search_pool.h"
 #include "app/script/sides.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/frame_loop.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
+
+namespace tessaro::engine {
+struct Time;
+}
 
 namespace tessaro::app {
 
-// The app's engine over a scenes folder, without a window: every component
-// type, the frame hooks, and a setup of each scene before it begins (the chosen sides, and the
-// searches on a pool the frames wait for); and a match session over it.
+// Scenes run without a window, with a match session over them. Before each scene begins, its
+// player controllers get the chosen sides and search on a pool that the frames wait for.
 class HeadlessBoard {
  public:
   // Frames of `frameTime` seconds advance `clock`.
@@ -26,18 +26,20 @@ class HeadlessBoard {
                 MoveTeller::Tell tell, float frameTime = MatchSession::kDefaultFrameTime);
 
   // Loads and begins a scene; the problem when it cannot be loaded.
-  std::optional<std::string> Load(std::string_view scene);
+  std::optional<std::string> Load(std::string_view scene) { return scenes_.Load(scene); }
+
+  // Puts the sides on the active scene (before its first frame, so that they play from the
+  // start) and on every scene loaded after.
+  void SetSides(const Sides& sides);
 
   MatchSession& session() { return session_; }
-  engine::SceneManager& scenes() { return scenes_; }
+  engine::SceneManager& scenes() { return scenes_.scenes(); }
 
  private:
-  engine::ComponentRegistry registry_;
   Sides sides_;
   // Declared before the scenes, so that it outlives every search they started.
   SearchPool searches_;
-  engine::SceneManager scenes_;
-  engine::FrameLoop loop_;
+  SceneSession scenes_;
   MatchSession session_;
 };
 

@@ -1,0 +1,99 @@
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/commands.h"
+#include "app/engine_setup.h"
+#include "app/scene_session.h"
+#include "app/script/headless_board.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
+#include "app/script/sides.h"
+#include "app/window_run.h"
+#include "engine/time/time.h"
+#include "match/game_manager.h"
+
+namespace tessaro::app {
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kFailed = 1;
+constexpr std::string_view kBoardScene = "Tessaro";
+constexpr std::string_view kMenuScene = "MainMenu";
+
+bool HasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+bool PersonPlays(GameManager& match) {
+  return (match.whitePlayer && !match.whitePlayer->isAI) ||
+         (match.blackPlayer && !match.blackPlayer->isAI);
+}
+
+// No display to show a window on: the computer plays the match to its end, telling the moves.
+int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
+  const auto tell = [](const std::string& line) { std::cout << line << std::endl; };
+  HeadlessBoard board(folder, sides, engine::Time::Shared(), tell);
+  try {
+    if (auto problem = board.Load(kBoardScene)) {
+      std::cerr << "error: " << *problem << "\n";
+      return kBadInput;
+    }
+    GameManager* match = board.session().match();
+    if (match == nullptr) {
+      std::cerr << "error: scene \"" << kBoardScene << "\" runs no match\n";
+      return kBadInput;
+    }
+    std::cout << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the match plays "
+                 "headless"
+              << (PersonPlays(*match) ? ", the computer playing both sides" : "") << std::endl;
+    board.SetSides({true, true});
+    MatchSession& session = board.session();
+    session.RunUntil([&session] { return session.Over(); }, kOverBound);
+    TellOutcome(session, std::cout);
+  } catch (const std::exception& error) {
+    std::cerr << "error: scene \"" << kBoardScene << "\" stopped: " << error.what() << "\n";
+    return kFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+  const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
+  if (options.screenshot.empty() && options.frames == 0 && !HasDisplay()) {
+    std::string problem;
+    const std::optional<std::filesystem::path> folder =
+        SceneSession::FindScenesFolder(options.scenes, problem);
+    if (!folder) {
+      std::cerr << "error: " << problem << "\n";
+      return kBadInput;
+    }
+    return PlayHeadless(*folder, sides);
+  }
+  WindowOptions window;
+  window.scene = kBoardScene;
+  window.scenes = options.scenes;
+  window.screenshot = options.screenshot;
+  window.frames = options.frames;
+  window.dt = options.dt;
+  return RunInWindow(window, [sides](engine::Scene& scene) { ApplySides(scene, sides); });
+}
+
+int RunStart() {
+  const std::filesystem::path menu = ScenesFolder({}) / (std::string(kMenuScene) + ".json");
+  if (!std::filesystem::exists(menu)) return RunPlay({});
+  WindowOptions window;
+  window.scene = kMenuScene;
+  return RunWindow(window);
+}
+
+}  // namespace tessaro::app

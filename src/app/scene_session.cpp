@@ -1,0 +1,24 @@
+#include "app/scene_session.h"
+
+#include "app/engine_setup.h"
+
+namespace tessaro::app {
+
+SceneSession::SceneSession(const std::filesystem::path& scenesFolder, engine::Time& clock)
+    : scenes_(registry_, scenesFolder, clock), loop_(scenes_, clock) {
+  RegisterComponentTypes(registry_);
+  scenes_.SetSceneSetup([this](engine::Scene& scene) {
+    for (const SetupStep& step : setupSteps_) step(scene);
+  });
+  loop_.SetHooks(PlatformFrameHooks(scenes_));
+}
+
+std::optional<std::filesystem::path> SceneSession::FindScenesFolder(const std::string& chosen,
+                                                                    std::string& problem) {
+  std::filesystem::path folder = ScenesFolder(chosen);
+  if (std::filesystem::is_directory(folder)) return folder;
+  problem = folder.string() + ": no scenes folder";
+  return std::nullopt;
+}
+
+}  // namespace tessaro::app
