@@ -1,5 +1,6 @@
 #include "ai/evaluation.h"
 
+#include <array>
 #include <string>
 
 namespace tessaro {
@@ -33,11 +34,13 @@ std::int32_t Evaluate(const MillsField& board, bool player, const Weights& weigh
   if (over) return board.blackWins == player ? kWinScore : -kWinScore;
 
   const std::int32_t mobility = Weighted(weights.possibleMovesWeight, Mobility(board));
-  const std::int32_t stones = Weighted(weights.leftStoneWeight, board.GetStonesLeft(player)) -
-                              Weighted(weights.leftStoneWeight, board.GetStonesLeft(!player));
-  const std::int32_t mills =
-      Weighted(weights.numberOfMillsWeight, board.GetNumberOfStonesInMills(player)) -
-      Weighted(weights.numberOfMillsWeight, board.GetNumberOfStonesInMills(!player));
+  const std::array<MillsField::StoneCount, 2> counts = board.CountStones();
+  const MillsField::StoneCount& own = counts[player];
+  const MillsField::StoneCount& other = counts[!player];
+  const std::int32_t stones = Weighted(weights.leftStoneWeight, own.onBoard) -
+                              Weighted(weights.leftStoneWeight, other.onBoard);
+  const std::int32_t mills = Weighted(weights.numberOfMillsWeight, own.inMills) -
+                             Weighted(weights.numberOfMillsWeight, other.inMills);
   return mobility + stones + mills;
 }
 

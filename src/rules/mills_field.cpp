@@ -40,14 +40,6 @@ MillsField::MillsField() {
   }
 }
 
-Spot* MillsField::GetSpot(Coord coor) {
-  return coor.IsInGrid() ? &spots[coor.x][coor.y] : nullptr;
-}
-
-const Spot* MillsField::GetSpot(Coord coor) const {
-  return coor.IsInGrid() ? &spots[coor.x][coor.y] : nullptr;
-}
-
 void MillsField::SetByOtherField(const MillsField& otherMillsField) {
   currState = otherMillsField.currState;
   blackWins = otherMillsField.blackWins;
@@ -60,8 +52,18 @@ void MillsField::SetByOtherField(const MillsField& otherMillsField) {
 }
 
 int MillsField::GetNumberOfStonesInMills(bool black) const {
-  return CountFieldPoints(*this,
-                          [&](const Spot& spot) { return spot.IsColor(black) && spot.IsInMill(); });
+  return CountStones()[black].inMills;
+}
+
+std::array<MillsField::StoneCount, 2> MillsField::CountStones() const {
+  std::array<StoneCount, 2> counts{};
+  ForEachFieldPoint(*this, [&](const Spot& spot) {
+    if (spot.state != SpotStates::white && spot.state != SpotStates::black) return;
+    StoneCount& side = counts[spot.IsBlack() ? 1 : 0];
+    ++side.onBoard;
+    if (spot.IsInMill()) ++side.inMills;
+  });
+  return counts;
 }
 
 }  // namespace tessaro

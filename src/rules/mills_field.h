@@ -107,8 +107,10 @@ class MillsField {
   // Board model.
   // The spot of a grid cell (a filler spot for the non-point cells of rows 0-6), or null for a
   // coordinate outside the grid.
-  Spot* GetSpot(Coord coor);
-  const Spot* GetSpot(Coord coor) const;
+  Spot* GetSpot(Coord coor) { return coor.IsInGrid() ? &spots[coor.x][coor.y] : nullptr; }
+  const Spot* GetSpot(Coord coor) const {
+    return coor.IsInGrid() ? &spots[coor.x][coor.y] : nullptr;
+  }
   static bool IsValidSpot(const Spot* spot) { return spot != nullptr && spot->IsValid(); }
   static bool IsBankField(Coord spotPos) { return spotPos.x > 6; }
   static int GetBankCoordinate(bool black) { return black ? 8 : 7; }
@@ -117,6 +119,14 @@ class MillsField {
 
   // Mills.
   int GetNumberOfStonesInMills(bool black) const;
+  // One side's stones on the 24 points and, of those, the ones standing in a mill (a stone in two
+  // mills counts once).
+  struct StoneCount {
+    int onBoard = 0;
+    int inMills = 0;
+  };
+  // Both sides' counts, indexed by black (white first), from one walk over the points.
+  std::array<StoneCount, 2> CountStones() const;
 
   // Move execution and phases.
   void DoMove(const Move& move, bool ai);

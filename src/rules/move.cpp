@@ -1,7 +1,6 @@
 #include "rules/move.h"
 
 #include <string>
-#include <utility>
 
 namespace tessaro {
 
@@ -12,11 +11,6 @@ std::string CoordText(Coord c) {
 }
 
 }  // namespace
-
-Move& Move::Invert() {
-  std::swap(from, to);
-  return *this;
-}
 
 std::string Move::DebugString() const {
   return "Move From: " + CoordText(from) + " To: " + CoordText(to);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "rules/coord.h"
 
@@ -17,7 +18,10 @@ struct Move {
   constexpr Move(Coord from, Coord to) : from(from), to(to) {}
 
   // Swaps from and to in place and returns this same move.
-  Move& Invert();
+  constexpr Move& Invert() {
+    std::swap(from, to);
+    return *this;
+  }
 
   // "Move From: (x, y) To: (x, y)".
   std::string DebugString() const;
