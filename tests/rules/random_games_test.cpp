@@ -93,6 +93,7 @@ void CheckPosition(const MillsField& field) {
           return field.GetSpot(point)->IsColor(black) && InMillByLines(field, point);
         }));
     EXPECT_EQ(field.GetNumberOfStonesInMills(black), inMills) << black;
+    EXPECT_EQ(field.CountStones()[black].onBoard, field.GetStonesLeft(black)) << black;
   }
   if (field.currState == MillsState::jumping) {
     EXPECT_EQ(field.GetStonesLeft(field.blacksTurn), 3);
