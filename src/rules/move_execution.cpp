@@ -43,7 +43,9 @@ void MillsField::DoMove(const Move& move, bool ai) {
 void MillsField::CheckGameOver() {
   if (currState == MillsState::stealing) return;
   const bool side = blacksTurn;
-  if (HasAvailableMove(false) && (GetStonesLeft(side) > 2 || GetBankStonesLeft(side) != 0)) {
+  // A stone left to place is looked for first: it ends the walk at the first such slot, while
+  // placing, before the points are counted.
+  if (HasAvailableMove(false) && (GetColorBankField(side) != nullptr || GetStonesLeft(side) > 2)) {
     return;
   }
   currState = MillsState::gameover;
