@@ -160,7 +160,7 @@ ParsedScript ParseScript(std::string_view text) {
 ParsedScript ReadScript(const std::filesystem::path& file) {
   std::ifstream in;
   if (!std::filesystem::is_directory(file)) in.open(file, std::ios::binary);
-  if (!in) return {{}, Quoted(file.string()) + ": the script cannot be read"};
+  if (!in.is_open()) return {{}, Quoted(file.string()) + ": the script cannot be read"};
   std::ostringstream text;
   text << in.rdbuf();
   ParsedScript script = ParseScript(text.str());
