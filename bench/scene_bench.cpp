@@ -1,0 +1,91 @@
+// Frames of the whole board scene (scenes/Tessaro.json) run headless as the window runs them:
+// no frame waits for a search. One frame while the computer thinks, and the longest frame of a
+// match of the computer against itself.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/scene_session.h"
+#include "app/script/sides.h"
+#include "engine/core/manual_thread_pool.h"
+#include "engine/core/thread_pool.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "match/game_manager.h"
+
+namespace {
+
+using namespace tessaro;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+// A match longer than this in scene time is stopped.
+constexpr double kLongestMatch = 3600.0;
+
+// The board scene with the computer on both sides, searching on `searches`.
+class ComputerMatch {
+ public:
+  explicit ComputerMatch(engine::ThreadPool& searches) : session_(TESSARO_SCENES_DIR, clock_) {
+    session_.AddSetupStep([&searches](engine::Scene& scene) {
+      app::ApplySides(scene, {true, true});
+      app::UseSearchPool(scene, searches);
+    });
+    if (session_.Load("Tessaro")) throw std::runtime_error("the board scene does not load");
+    for (engine::GameObject* object : session_.scenes().activeScene()->AllObjectsInHierarchy()) {
+      if (auto* found = object->GetComponent<GameManager>()) game_ = found;
+    }
+  }
+
+  void Frame() { session_.loop().RunFrame(kFrameTime); }
+  // Frames until the first match has asked white for its move.
+  void RunToTheFirstRequest() {
+    while (game_->currState != GameManager::GameState::RequestedMove) Frame();
+  }
+  bool Over() const { return game_->currState == GameManager::GameState::GameOver; }
+  std::size_t Moves() const { return game_->millsField->history.size(); }
+  double time() const { return clock_.time; }
+
+ private:
+  engine::Time clock_;
+  app::SceneSession session_;
+  GameManager* game_ = nullptr;
+};
+
+// The computer's search never runs on this pool, so it thinks in every frame measured.
+void BM_BoardFrameWhileTheComputerThinks(benchmark::State& state) {
+  engine::ManualThreadPool heldSearches;
+  ComputerMatch match(heldSearches);
+  match.RunToTheFirstRequest();
+  for (auto _ : state) match.Frame();
+}
+BENCHMARK(BM_BoardFrameWhileTheComputerThinks)->Unit(benchmark::kMicrosecond);
+
+// One iteration is a whole match on the machine's worker threads; the counters give its longest
+// frame and its length.
+void BM_LongestFrameOfAComputerMatch(benchmark::State& state) {
+  double longest = 0.0;
+  double frames = 0.0;
+  double moves = 0.0;
+  for (auto _ : state) {
+    ComputerMatch match(engine::ThreadPool::Shared());
+    while (!match.Over() && match.time() < kLongestMatch) {
+      const auto start = std::chrono::steady_clock::now();
+      match.Frame();
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - start;
+      longest = std::max(longest, took.count());
+      ++frames;
+    }
+    moves += static_cast<double>(match.Moves());
+  }
+  const double matches = static_cast<double>(state.iterations());
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames_per_match"] = frames / matches;
+  state.counters["moves_per_match"] = moves / matches;
+}
+BENCHMARK(BM_LongestFrameOfAComputerMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
