@@ -86,9 +86,9 @@ struct WindowOptions {
 };
 int RunWindow(const WindowOptions& options);
 
-// The board scene in the window, each side played by a person or the computer. Where there is no
-// display at all (and no screenshot is asked for) the match plays headless, the computer taking
-// any person's side, and its moves are told.
+// The board scene in the window, each side played by a person or the computer; the moves are told
+// on standard output as they are played. Where there is no display at all (and no screenshot is
+// asked for) the match plays headless, the computer taking any person's side.
 struct PlayOptions {
   std::string white;  // "person" or "computer"; the scene's own choice when empty
   std::string black;

@@ -2,12 +2,14 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/commands.h"
 #include "app/engine_setup.h"
 #include "app/scene_session.h"
 #include "app/script/headless_board.h"
+#include "app/script/match_watch.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
 #include "app/script/sides.h"
@@ -24,6 +26,10 @@ constexpr int kFailed = 1;
 constexpr std::string_view kBoardScene = "Tessaro";
 constexpr std::string_view kMenuScene = "MainMenu";
 
+void TellLine(const std::string& line) {
+  std::cout << line << std::endl;
+}
+
 bool HasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(variable);
@@ -39,8 +45,7 @@ bool PersonPlays(GameManager& match) {
 
 // No display to show a window on: the computer plays the match to its end, telling the moves.
 int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
-  const auto tell = [](const std::string& line) { std::cout << line << std::endl; };
-  HeadlessBoard board(folder, sides, engine::Time::Shared(), tell);
+  HeadlessBoard board(folder, sides, engine::Time::Shared(), TellLine);
   try {
     if (auto problem = board.Load(kBoardScene)) {
       std::cerr << "error: " << *problem << "\n";
@@ -85,7 +90,13 @@ int RunPlay(const PlayOptions& options) {
   window.screenshot = options.screenshot;
   window.frames = options.frames;
   window.dt = options.dt;
-  return RunInWindow(window, [sides](engine::Scene& scene) { ApplySides(scene, sides); });
+  // The moves are told on the terminal as they are played.
+  std::optional<MatchWatch> watch;
+  return RunInWindow(window, [&](SceneSession& session) {
+    session.AddSetupStep([sides](engine::Scene& scene) { ApplySides(scene, sides); });
+    watch.emplace(session.scenes(), TellLine);
+    session.AddFrameStep([&watch] { watch->Follow(); });
+  });
 }
 
 int RunStart() {

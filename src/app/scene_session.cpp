@@ -10,7 +10,12 @@ SceneSession::SceneSession(const std::filesystem::path& scenesFolder, engine::Ti
   scenes_.SetSceneSetup([this](engine::Scene& scene) {
     for (const SetupStep& step : setupSteps_) step(scene);
   });
-  loop_.SetHooks(PlatformFrameHooks(scenes_));
+  engine::FrameLoop::Hooks hooks = PlatformFrameHooks(scenes_);
+  hooks.input = [this, platformInput = std::move(hooks.input)] {
+    if (platformInput) platformInput();
+    for (const FrameStep& step : frameSteps_) step();
+  };
+  loop_.SetHooks(std::move(hooks));
 }
 
 std::optional<std::filesystem::path> SceneSession::FindScenesFolder(const std::string& chosen,

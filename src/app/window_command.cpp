@@ -51,7 +51,7 @@ int RunWindow(const WindowOptions& options) {
   return RunInWindow(options, {});
 }
 
-int RunInWindow(const WindowOptions& options, const SceneSession::SetupStep& sceneSetup) {
+int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare) {
   if (const std::string problem = OptionsProblem(options); !problem.empty()) {
     std::cerr << "error: " << problem << "\n";
     return kBadInput;
@@ -71,7 +71,7 @@ int RunInWindow(const WindowOptions& options, const SceneSession::SetupStep& sce
   }
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
-  if (sceneSetup) session.AddSetupStep(sceneSetup);
+  if (prepare) prepare(session);
   try {
     if (auto loadProblem = session.Load(options.scene)) {
       std::cerr << "error: " << *loadProblem << "\n";

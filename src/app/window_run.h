@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "app/commands.h"
 #include "app/scene_session.h"
 
 namespace tessaro::app {
 
-// RunWindow with one more setup step for each scene before it begins (after the window's own).
-int RunInWindow(const WindowOptions& options, const SceneSession::SetupStep& sceneSetup);
+// RunWindow, where `prepare` may add setup and frame steps to the session (after the window's own)
+// before the scene is loaded.
+int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare);
 
 }  // namespace tessaro::app

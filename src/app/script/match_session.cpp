@@ -40,7 +40,7 @@ MatchSession::MatchSession(engine::SceneManager& scenes, engine::FrameLoop& loop
       loop_(loop),
       clock_(clock),
       searches_(searches),
-      teller_(std::move(tell)),
+      watch_(scenes, std::move(tell)),
       frameTime_(frameTime) {}
 
 engine::Scene* MatchSession::scene() const {
@@ -52,14 +52,7 @@ double MatchSession::time() const {
 }
 
 GameManager* MatchSession::match() {
-  if (match_ || scene() == nullptr) return match_.get();
-  for (engine::GameObject* object : scene()->AllObjectsInHierarchy()) {
-    if (auto* found = object->GetComponent<GameManager>()) {
-      match_ = found;
-      break;
-    }
-  }
-  return match_.get();
+  return watch_.match();
 }
 
 const MillsField* MatchSession::board() {
@@ -76,7 +69,7 @@ nmmPlayer* MatchSession::playerToMove() {
 void MatchSession::RunFrame() {
   searches_.WaitUntilIdle();
   loop_.RunFrame(frameTime_);
-  if (GameManager* game = match()) teller_.Follow(game->millsField);
+  watch_.Follow();
 }
 
 bool MatchSession::RunUntil(const std::function<bool()>& done, float seconds) {

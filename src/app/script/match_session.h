@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/script/match_watch.h"
 #include "app/script/move_teller.h"
-#include "engine/scene/object_ref.h"
 #include "rules/coord.h"
 
 namespace tessaro::engine {
@@ -77,10 +77,8 @@ class MatchSession {
   engine::FrameLoop& loop_;
   const engine::Time& clock_;
   SearchPool& searches_;
-  MoveTeller teller_;
+  MatchWatch watch_;
   float frameTime_;
-  engine::Scene* matchScene_ = nullptr;
-  engine::ComponentRef<GameManager> match_;
 };
 
 }  // namespace tessaro::app
