@@ -100,7 +100,7 @@ struct PlayOptions {
 int RunPlay(const PlayOptions& options);
 
 // What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
-// until then.
+// until then (and as RunPlay does where there is no display).
 int RunStart();
 
 }  // namespace tessaro::app
