@@ -14,9 +14,9 @@ template <class Add>
 void AddPlacingMoves(const MillsField& field, bool ai, Add& add) {
   for (const Spot& source : field.spots[MillsField::GetBankCoordinate(field.blacksTurn)]) {
     if (!source.IsColor(field.blacksTurn)) continue;
-    ForEachFieldPoint(field, [&](const Spot& point) {
-      if (point.IsEmpty()) add(source.coordinate, point.coordinate);
-    });
+    for (Coord c : MillsField::fieldSpots) {
+      if (field.spots[c.x][c.y].IsEmpty()) add(source.coordinate, c);
+    }
     if (ai) break;
   }
 }
@@ -37,9 +37,9 @@ void AddJumpingMoves(const MillsField& field, Add& add) {
   const SpotStates own = StoneOf(field.blacksTurn);
   for (Coord from : MillsField::fieldSpots) {
     if (field.spots[from.x][from.y].state != own) continue;
-    ForEachFieldPoint(field, [&](const Spot& point) {
-      if (point.IsEmpty()) add(from, point.coordinate);
-    });
+    for (Coord to : MillsField::fieldSpots) {
+      if (field.spots[to.x][to.y].IsEmpty()) add(from, to);
+    }
   }
 }
 
@@ -50,15 +50,16 @@ void AddTakingMoves(const MillsField& field, bool ai, Add& add) {
   const auto& bank = field.spots[MillsField::GetBankCoordinate(field.blacksTurn)];
   bool added = false;
   for (bool takeMills : {false, true}) {
-    ForEachFieldPoint(field, [&](const Spot& stone) {
-      if (stone.state != theirs || (!takeMills && stone.IsInMill())) return;
+    for (Coord c : MillsField::fieldSpots) {
+      const Spot& stone = field.spots[c.x][c.y];
+      if (stone.state != theirs || (!takeMills && stone.IsInMill())) continue;
       for (const Spot& slot : bank) {
         if (!slot.IsEmpty()) continue;
-        add(stone.coordinate, slot.coordinate);
+        add(c, slot.coordinate);
         added = true;
         if (ai) break;
       }
-    });
+    }
     if (added) return;
   }
 }
