@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/script/cell_names.h"
+#include "app/script/script.h"
 #include "app/script/search_pool.h"
 #include "engine/physics/taps.h"
 #include "engine/render/camera.h"
@@ -108,7 +109,7 @@ std::string MatchSession::Tap(Coord cell) {
       point.z > 0.0f ? engine::TapScreenPoint(*scene(), {point.x, point.y}, kScreenSize) : nullptr;
   if (tapped != &highlight->gameObject()) {
     return "a tap on the highlight at " + name + " reached " +
-           (tapped != nullptr ? "\"" + tapped->name + "\"" : std::string("nothing"));
+           (tapped != nullptr ? Quoted(tapped->name) : std::string("nothing"));
   }
   RunFrame();
   return {};
@@ -116,8 +117,8 @@ std::string MatchSession::Tap(Coord cell) {
 
 std::string MatchSession::Press(std::string_view button) {
   auto* control = FindControl<engine::Button>(scene(), button);
-  if (control == nullptr) return "no button \"" + std::string(button) + "\"";
-  if (!Usable(*control)) return "the button \"" + std::string(button) + "\" cannot be used now";
+  if (control == nullptr) return "no button " + Quoted(button);
+  if (!Usable(*control)) return "the button " + Quoted(button) + " cannot be used now";
   control->Press();
   RunFrame();
   return {};
@@ -125,8 +126,8 @@ std::string MatchSession::Press(std::string_view button) {
 
 std::string MatchSession::Toggle(std::string_view toggle, bool on) {
   auto* control = FindControl<engine::Toggle>(scene(), toggle);
-  if (control == nullptr) return "no toggle \"" + std::string(toggle) + "\"";
-  if (!Usable(*control)) return "the toggle \"" + std::string(toggle) + "\" cannot be used now";
+  if (control == nullptr) return "no toggle " + Quoted(toggle);
+  if (!Usable(*control)) return "the toggle " + Quoted(toggle) + " cannot be used now";
   control->SetIsOn(on);
   RunFrame();
   return {};
