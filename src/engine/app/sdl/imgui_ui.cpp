@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <filesystem>
 #include <string>
 
@@ -85,9 +86,18 @@ ImGuiUi::~ImGuiUi() {
 
 void ImGuiUi::Handle(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
+  if (event.type == SDL_MOUSEMOTION) {
+    mouse_ = glm::vec2(event.motion.x, event.motion.y);
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    mouse_ = glm::vec2(event.button.x, event.button.y);
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+    mouse_.reset();
+  }
 }
 
-// ImGui's SDL backend measures in the desktop's points; the game measures in pixels.
+// ImGui's SDL backend measures in the desktop's points; the game measures in pixels. The backend
+// reads the pointer's place only while the window has the keyboard focus, which a desktop without
+// a window manager never gives, so the place comes from the window's own pointer events.
 void ImGuiUi::PlacePointer() {
   ImGuiIO& io = ImGui::GetIO();
   int pixelsWide = 0;
@@ -101,8 +111,10 @@ void ImGuiUi::PlacePointer() {
   if (pointer_) {
     io.MousePos = ToImVec2(pointer_->position);
     io.MouseDown[0] = pointer_->down;
-  } else if (ImGui::IsMousePosValid(&io.MousePos)) {
-    io.MousePos = {io.MousePos.x * scale.x, io.MousePos.y * scale.y};
+  } else if (mouse_) {
+    io.MousePos = {mouse_->x * scale.x, mouse_->y * scale.y};
+  } else {
+    io.MousePos = {-FLT_MAX, -FLT_MAX};
   }
 }
 

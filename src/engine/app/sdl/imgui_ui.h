@@ -54,6 +54,7 @@ class ImGuiUi : public UiBackend {
   SDL_Window* window_;
   std::array<ImFont*, 4> fonts_{};  // by FontStyle
   std::optional<PointerState> pointer_;
+  std::optional<glm::vec2> mouse_;  // the mouse in the window, in the desktop's points
   bool inFrame_ = false;
   bool framePending_ = false;
   bool pointerOverControl_ = false;

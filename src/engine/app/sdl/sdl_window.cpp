@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tessaro::engine {
 namespace {
 
@@ -31,7 +35,17 @@ void PreferOffscreenWithoutADisplay() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+SdlWindow::DriverAllocations::DriverAllocations() {
+  __lsan_disable();
+}
+SdlWindow::DriverAllocations::~DriverAllocations() {
+  __lsan_enable();
+}
+#endif
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& problem) {
+  [[maybe_unused]] const DriverAllocations whileOpening;
   PreferOffscreenWithoutADisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     problem = Failure("cannot start SDL's video");

@@ -1,0 +1,252 @@
+// Runs the built `tessaro window` on the demo scenes and checks the pictures it writes. The last
+// case drives a real X window with xdotool; it needs a display (scripts/test runs this suite under
+// xvfb-run).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/geometric.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/engine_setup.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/image.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "tessaro_process.h"
+
+namespace tessaro::window_test {
+namespace {
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Image;
+
+const std::filesystem::path kScenes = TESSARO_SCENES_DIR;
+
+// A file of this test process: test cases run side by side, each in a process of its own.
+std::filesystem::path Temp(const std::string& name) {
+  return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + name);
+}
+
+float Brightness(glm::u8vec4 p) {
+  return (p.r + p.g + p.b) / 3.0f;
+}
+
+// A scene file loaded without a window, to find where its objects land on the picture.
+class SceneOnPicture {
+ public:
+  explicit SceneOnPicture(const std::string& name) {
+    app::RegisterComponentTypes(registry_);
+    problem_ = scenes_.LoadNow(name);
+  }
+
+  const std::optional<std::string>& problem() const { return problem_; }
+  const Camera* camera() const { return Camera::main(*scenes_.activeScene()); }
+  const GameObject& Object(const std::string& path) const {
+    const GameObject* object = scenes_.activeScene()->FindByPath(path);
+    EXPECT_NE(object, nullptr) << path;
+    return *object;
+  }
+  // Where a world point lands on a 1280 x 720 picture.
+  glm::ivec2 PixelOf(glm::vec3 world) const {
+    const glm::vec3 screen = camera()->WorldToScreenPoint(world, {1280, 720});
+    return {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  }
+
+ private:
+  engine::ComponentRegistry registry_;
+  engine::Time clock_;
+  engine::SceneManager scenes_{registry_, kScenes, clock_};
+  std::optional<std::string> problem_;
+};
+
+Image Picture(const std::vector<std::string>& arguments, const std::filesystem::path& file) {
+  std::vector<std::string> all = arguments;
+  all.insert(all.end(), {"--screenshot", file.string()});
+  const Finished run = RunTessaro(all);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  std::string problem;
+  std::optional<Image> image = engine::ReadImage(file, problem);
+  EXPECT_TRUE(image) << problem;
+  return image.value_or(Image());
+}
+
+class RenderDemoPicture : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    picture_ = new Image(
+        Picture({"window", "--scene", "RenderDemo", "--frames", "2"}, Temp("render_demo.png")));
+  }
+  static void TearDownTestSuite() { delete picture_; }
+
+  glm::u8vec4 At(glm::ivec2 pixel) const { return picture_->At(pixel.x, pixel.y); }
+  glm::u8vec4 AtObject(const std::string& path, glm::vec3 offset = glm::vec3(0.0f)) const {
+    return At(scene.PixelOf(scene.Object(path).transform().position() + offset));
+  }
+
+  static Image* picture_;
+  SceneOnPicture scene{"RenderDemo"};
+};
+
+Image* RenderDemoPicture::picture_ = nullptr;
+
+TEST_F(RenderDemoPicture, IsTheWindowsSize) {
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  EXPECT_EQ(picture_->width, 1280);
+  EXPECT_EQ(picture_->height, 720);
+}
+
+TEST_F(RenderDemoPicture, ShowsEachShapeInItsMaterialsColour) {
+  const glm::u8vec4 ball = AtObject("Board/Ball");
+  EXPECT_GT(ball.r, 2 * ball.g) << "red ball";
+  const glm::u8vec4 pill = AtObject("Board/Pill");
+  EXPECT_GT(pill.b, 2 * pill.r) << "blue capsule";
+  const glm::u8vec4 ring = AtObject("Board/Ring", {0, 0, -0.44f});
+  EXPECT_GT(ring.g, 2 * ring.b) << "gold ring";
+  EXPECT_GT(Brightness(AtObject("Board/WhiteCoin", {0, 0.1f, 0})), 170) << "white coin";
+  EXPECT_LT(Brightness(AtObject("Board/BlackCoin", {0, 0.1f, 0})), 50) << "black coin";
+  const glm::u8vec4 head = AtObject("Figure/Head");
+  EXPECT_GT(head.r, head.b + 40) << "skin";
+  const glm::u8vec4 table = At(scene.PixelOf({-5, 0, -3}));
+  EXPECT_GT(table.g, table.r + 20) << "green felt";
+  const glm::u8vec4 board = AtObject("Board", {2.5f, 0.15f, -2.5f});
+  EXPECT_GT(board.r, board.b + 40) << "wooden board";
+}
+
+TEST_F(RenderDemoPicture, TheSkyIsTheCamerasBackground) {
+  const glm::u8vec4 sky = At({640, 4});
+  EXPECT_NEAR(sky.r, 140, 2);
+  EXPECT_NEAR(sky.g, 178, 2);
+  EXPECT_NEAR(sky.b, 219, 2);
+}
+
+TEST_F(RenderDemoPicture, TheRaisedCoinShadesTheBoardWhereTheSunCastsIt) {
+  const glm::vec3 coin = scene.Object("Board/RaisedCoin").transform().position();
+  const glm::vec3 sunward = -scene.Object("Sun").transform().forward();
+  const float boardTop = 0.3f;
+  const glm::vec3 shadow = coin - sunward * ((coin.y - boardTop) / sunward.y);
+  const glm::vec3 aside = shadow + glm::vec3(1.2f, 0, 0);
+  EXPECT_LT(Brightness(At(scene.PixelOf(shadow))), 0.7f * Brightness(At(scene.PixelOf(aside))));
+}
+
+TEST_F(RenderDemoPicture, TheTitleIsWrittenWhereItStands) {
+  const glm::ivec2 centre = scene.PixelOf(scene.Object("Title").transform().position());
+  int cream = 0;
+  for (int y = centre.y - 40; y <= centre.y + 40; ++y) {
+    for (int x = centre.x - 150; x <= centre.x + 150; ++x) {
+      const glm::u8vec4 p = picture_->At(x, y);
+      cream += p.r > 220 && p.g > 210 && p.b > 170;
+    }
+  }
+  EXPECT_GT(cream, 1000);
+}
+
+TEST_F(RenderDemoPicture, ControlsAreDrawnInTheirRectanglesAndTheDisabledOneGreyed) {
+  const glm::u8vec4 reload = At({32, 32});
+  const glm::u8vec4 undo = At({32, 102});
+  EXPECT_NEAR(reload.r, 140, 8);
+  EXPECT_NEAR(reload.g, 88, 8);
+  EXPECT_NEAR(reload.b, 48, 8);
+  EXPECT_LT(undo.r - undo.b, reload.r - reload.b - 40) << "the greyed button keeps its colour";
+}
+
+// Whatever scene the game ships, the window must show something of it.
+TEST(ScenePictures, EverySceneWithAMainCameraIsDrawn) {
+  int drawn = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kScenes)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    SceneOnPicture scene(name);
+    ASSERT_FALSE(scene.problem()) << *scene.problem();
+    if (scene.camera() == nullptr) continue;
+    const Image image =
+        Picture({"window", "--scene", name, "--frames", "3"}, Temp("scene_" + name + ".png"));
+    int changes = 0;
+    for (std::size_t i = 4; i < image.pixels.size(); i += 4 * 97) {
+      changes +=
+          image.pixels[i] != image.pixels[i - 4] || image.pixels[i + 1] != image.pixels[i - 3];
+    }
+    EXPECT_GT(changes, 100) << name << " looks blank";
+    ++drawn;
+  }
+  EXPECT_GE(drawn, 1);
+}
+
+struct BadRun {
+  std::string name;
+  std::vector<std::string> arguments;
+};
+
+class BadWindowRun : public testing::TestWithParam<BadRun> {};
+
+TEST_P(BadWindowRun, EndsWithOneErrorLineAndStatusTwo) {
+  std::vector<std::string> arguments{"window"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Finished run = RunTessaro(arguments);
+  EXPECT_EQ(run.status, 2);
+  std::istringstream lines(run.errors);
+  int errorLines = 0;
+  for (std::string line; std::getline(lines, line);) errorLines += line.rfind("error: ", 0) == 0;
+  EXPECT_EQ(errorLines, 1) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadWindowRun,
+    testing::Values(BadRun{"unknown_scene", {"--scene", "NoSuchScene", "--frames", "1"}},
+                    BadRun{"scene_name_with_a_path", {"--scene", "../etc/passwd"}},
+                    BadRun{"negative_frames", {"--frames", "-1"}},
+                    BadRun{"zero_frame_length", {"--frames", "1", "--dt", "0"}},
+                    BadRun{"picture_not_png", {"--screenshot", "shot.jpg"}},
+                    BadRun{"picture_folder_missing", {"--screenshot", "/no/such/folder/a.png"}},
+                    BadRun{"tiny_window", {"--width", "4"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A real window on an X display: xdotool clicks the toggle and rests the pointer on the Reload
+// button; the last frame shows the toggle ticked and the button lit up under the pointer.
+TEST(RealWindow, AnswersTheMouse) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
+  int found = 0;
+  RunTool({"xdotool", "version"}, &found);
+  if (found != 0) GTEST_SKIP() << "needs xdotool";
+  const std::filesystem::path shot = Temp("real_window.png");
+  std::filesystem::remove(shot);
+  TessaroProcess tessaro(
+      {"window", "--scene", "RenderDemo", "--frames", "1000000", "--screenshot", shot.string()},
+      Temp("real_window_stderr.txt"), /*onDisplay=*/true);
+  int status = 0;
+  std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
+                                std::to_string(tessaro.pid()), "--name", "^Tessaro$"},
+                               &status);
+  ASSERT_EQ(status, 0) << "no window appeared";
+  window = window.substr(0, window.find('\n'));
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+  pause();
+  RunTool({"xdotool", "mousemove", "--window", window, "40", "184"});
+  pause();
+  RunTool({"xdotool", "click", "1"});
+  pause();
+  RunTool({"xdotool", "mousemove", "--window", window, "110", "48"});
+  pause();
+  tessaro.Terminate();
+  const Finished run = tessaro.Wait();
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::string problem;
+  const std::optional<Image> image = engine::ReadImage(shot, problem);
+  ASSERT_TRUE(image) << problem;
+  int tick = 0;
+  for (int y = 170; y < 198; ++y) {
+    for (int x = 22; x < 50; ++x) tick += image->At(x, y).r > 230 && image->At(x, y).b > 190;
+  }
+  EXPECT_GT(tick, 20) << "the toggle shows no tick";
+  const glm::u8vec4 hovered = image->At(32, 32);
+  EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
+}
+
+}  // namespace
+}  // namespace tessaro::window_test
