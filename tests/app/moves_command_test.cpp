@@ -137,11 +137,17 @@ TEST(PerftCommand, CountsAndDivides) {
   EXPECT_EQ(divide.out, "xd7: 20\nxf4: 20\ntotal: 40\n");
 }
 
-TEST(NoCommand, HelpAndASampleGame) {
-  const testing::RunResult run = RunTessaro("");
+TEST(HelpOption, ListsTheCommands) {
+  const testing::RunResult run = RunTessaro("--help");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("Tessaro", 0), 0u);
   EXPECT_NE(run.out.find("moves"), std::string::npos);
+  EXPECT_NE(run.out.find("play"), std::string::npos);
+}
+
+TEST(SampleCommand, ReplaysAShortGame) {
+  const testing::RunResult run = RunTessaro("sample");
+  EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("After move 6 (xf4):\n7 .-----------B"), std::string::npos) << run.out;
   EXPECT_TRUE(EndsWith(run.out, "\nblack has won: white cannot move\n")) << run.out;
 }
