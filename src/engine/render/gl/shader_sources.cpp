@@ -40,18 +40,18 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
-// The share of light that reaches the point: nine filtered taps around it in the shadow map.
+// The share of light that reaches the point: four filtered taps around it in the shadow map,
+// each comparing four texels, so the shadow's edge fades over a few texels.
 float Sunlit(float facing) {
   vec3 p = vShadowCoord.xyz / vShadowCoord.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = mix(0.004, 0.0008, facing);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z - bias));
-    }
-  }
-  return lit / 9.0;
+  float depth = p.z - mix(0.004, 0.0008, facing);
+  float spread = uShadowTexel * 1.2;
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-spread, -spread), depth));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(spread, -spread), depth));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-spread, spread), depth));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(spread, spread), depth));
+  return lit * 0.25;
 }
 
 void main() {

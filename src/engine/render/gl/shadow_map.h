@@ -11,7 +11,7 @@ namespace tessaro::engine {
 // The depth of the scene as the directional light sees it, for shadows.
 class ShadowMap {
  public:
-  explicit ShadowMap(int side = 2048);
+  explicit ShadowMap(int side = 1024);
 
   // Makes the map the target of drawing and clears it.
   void BeginPass() const;

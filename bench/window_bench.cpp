@@ -1,0 +1,130 @@
+// Frames drawn by the OpenGL renderer at 1280 x 720, finished on the graphics side (glFinish), in
+// a hidden window: SDL's offscreen driver without a display, an X window under xvfb-run.
+//   ./build/release/bench/window_bench
+//   xvfb-run -a ./build/release/bench/window_bench
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/engine_setup.h"
+#include "engine/app/sdl/sdl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/frame_target.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+
+namespace tessaro::engine {
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+
+struct Context {
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
+};
+
+Context& SharedContext() {
+  static Context context = [] {
+    std::string problem;
+    Context made;
+    made.window = SdlWindow::Open({"bench", kSize.x, kSize.y, false, false}, problem);
+    if (made.window) {
+      made.renderer =
+          GlRenderer::Create(TESSARO_SCENES_DIR, DefaultFontFile(), Log::Shared(), problem);
+    }
+    if (!made.renderer) std::fprintf(stderr, "no renderer: %s\n", problem.c_str());
+    return made;
+  }();
+  return context;
+}
+
+std::shared_ptr<Material> Colour(const char* name, Color color) {
+  return std::make_shared<Material>(Material{name, color, "", nullptr});
+}
+
+// A board with `coins` coins on it, each with a material of its own, under a sun and a title.
+std::unique_ptr<Scene> CoinField(int coins) {
+  auto scene = std::make_unique<Scene>("Bench");
+  GameObject& eye = scene->CreateObject("Camera");
+  eye.tag = "MainCamera";
+  eye.transform().SetPosition({0, 14, -16});
+  eye.transform().LookAt(glm::vec3(0.0f));
+  eye.AddComponent<Camera>()->fieldOfView = 50;
+  GameObject& sun = scene->CreateObject("Sun");
+  sun.transform().SetEulerAngles({50, -30, 0});
+  sun.AddComponent<Light>();
+  auto* board = scene->CreateObject("Board").AddComponent<MeshRenderer>();
+  board->size = {20, 0.3f, 20};
+  board->sharedMaterials.push_back(Colour("wood", {0.8f, 0.6f, 0.4f, 1}));
+  const auto white = Colour("white", {1, 1, 1, 1});
+  const auto black = Colour("black", {0.05f, 0.05f, 0.05f, 1});
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(coins))));
+  for (int i = 0; i < coins; ++i) {
+    GameObject& coin = scene->CreateObject("Coin");
+    coin.transform().SetPosition(
+        {(i % side - side / 2) * 0.9f, 0.3f, (i / side - side / 2) * 0.9f});
+    auto* renderer = coin.AddComponent<MeshRenderer>();
+    renderer->mesh = MeshKind::cylinder;
+    renderer->size = {0.7f, 0.15f, 0.7f};
+    renderer->sharedMaterials.push_back(i % 2 ? white : black);
+    renderer->material();  // each coin colours its own instance
+  }
+  GameObject& title = scene->CreateObject("Title");
+  title.transform().SetPosition({0, 4, 4});
+  title.AddComponent<TextMesh>()->text = "Tessaro";
+  return scene;
+}
+
+void DrawFrames(benchmark::State& state, const Scene& scene, int samples) {
+  Context& context = SharedContext();
+  if (!context.renderer) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  FrameTarget target(samples);
+  for (auto _ : state) {
+    target.Bind(kSize);
+    context.renderer->Draw(scene, kSize);
+    target.Resolve();
+    glFinish();
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_CoinField(benchmark::State& state) {
+  const std::unique_ptr<Scene> scene = CoinField(static_cast<int>(state.range(0)));
+  DrawFrames(state, *scene, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_CoinField)
+    ->ArgsProduct({{100, 300}, {1, 4}})
+    ->ArgNames({"coins", "samples"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The game's own board scene, as it stands after loading.
+void BM_BoardScene(benchmark::State& state) {
+  SharedContext();
+  ComponentRegistry registry;
+  app::RegisterComponentTypes(registry);
+  Time clock;
+  SceneManager scenes(registry, TESSARO_SCENES_DIR, clock);
+  if (auto problem = scenes.LoadNow("Tessaro")) {
+    state.SkipWithError(problem->c_str());
+    return;
+  }
+  DrawFrames(state, *scenes.activeScene(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BoardScene)->Arg(4)->ArgName("samples")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tessaro::engine
+
+BENCHMARK_MAIN();
