@@ -2,6 +2,7 @@
 // begun, checked against a headless twin run of the same frames, which says where each thing
 // stands on the picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -30,8 +31,9 @@ float Brightness(glm::u8vec4 p) {
 class BoardPicture : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::filesystem::path file =
-        std::filesystem::path(testing::TempDir()) / "board_picture.png";
+    // Every case runs in a process of its own, side by side with the others.
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                       ("board_picture_" + std::to_string(getpid()) + ".png");
     const Finished run =
         RunTessaro({"play", "--screenshot", file.string(), "--frames", std::to_string(kFrames)});
     ASSERT_EQ(run.status, 0) << run.errors;
