@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -64,6 +67,22 @@ TEST_F(DrawListTest, TheSunIsTheFirstDirectionalLightSwitchedOn) {
   ASSERT_TRUE(found);
   EXPECT_NEAR(found->direction.y, -1.0f, 1e-5f);
   EXPECT_EQ(found->color, glm::vec3(0.5f));
+}
+
+TEST_F(DrawListTest, KeepsTheFirstFourPointAndSpotLightsSwitchedOn) {
+  AddLight("Off", LightType::point).SetEnabled(false);
+  Light& spot = AddLight("Spot", LightType::spot);
+  spot.spotAngle = 60.0f;
+  spot.range = 4.0f;
+  spot.transform().SetPosition({1, 2, 3});
+  for (const char* name : {"A", "B", "C", "D"}) AddLight(name, LightType::point);
+  const DrawList list = CollectDrawList(scene);
+  ASSERT_EQ(list.lamps.size(), DrawList::kMaxLamps);
+  EXPECT_EQ(list.lamps[0].position, glm::vec3(1, 2, 3));
+  EXPECT_EQ(list.lamps[0].range, 4.0f);
+  EXPECT_NEAR(list.lamps[0].coneCosine, std::cos(glm::radians(30.0f)), 1e-6f);
+  EXPECT_EQ(list.lamps[1].coneCosine, -1.0f);
+  EXPECT_FALSE(list.sun);
 }
 
 TEST_F(DrawListTest, ShowsTextsThatHaveSomethingToSay) {

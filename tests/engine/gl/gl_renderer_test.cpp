@@ -146,6 +146,34 @@ TEST_F(GlRendererTest, TextsShowInTheirColourFacingTheCamera) {
   EXPECT_EQ(greenPixels(Draw()), 0);
 }
 
+TEST_F(GlRendererTest, PointAndSpotLightsLightWhatIsWithinTheirReach) {
+  scene.Find("Sun")->GetComponent<Light>()->intensity = 0.0f;
+  const auto lamp = [this](const char* name, LightType type, glm::vec3 at, Color color) {
+    GameObject& object = scene.CreateObject(name);
+    object.transform().SetPosition(at);
+    object.transform().LookAt({at.x, 0, at.z});
+    auto* light = object.AddComponent<Light>();
+    light->lightType = type;
+    light->color = color;
+    light->intensity = 2.0f;
+    light->range = 3.0f;
+    light->spotAngle = 40.0f;
+    return light;
+  };
+  const Image dark = Draw();
+  lamp("Red", LightType::point, {3, 0.8f, -2}, {1, 0, 0, 1});
+  lamp("Green", LightType::spot, {-3, 1.5f, -2}, {0, 1, 0, 1});
+  const Image lit = Draw();
+  const glm::u8vec4 red = PixelAt(lit, {3, 0, -2});
+  EXPECT_GT(red.r, PixelAt(dark, {3, 0, -2}).r + 60);
+  EXPECT_NEAR(red.g, PixelAt(dark, {3, 0, -2}).g, 3);
+  const glm::u8vec4 green = PixelAt(lit, {-3, 0, -2});
+  EXPECT_GT(green.g, PixelAt(dark, {-3, 0, -2}).g + 60);
+  // Outside the spot's cone and beyond the point light's range nothing changes.
+  EXPECT_EQ(PixelAt(lit, {-3, 0, -3.5f}), PixelAt(dark, {-3, 0, -3.5f}));
+  EXPECT_EQ(PixelAt(lit, {0.5f, 0, -4}), PixelAt(dark, {0.5f, 0, -4}));
+}
+
 TEST_F(GlRendererTest, TexturesComeFromTheScenesFolder) {
   Image blue(4, 4);
   for (int y = 0; y < 4; ++y) {
@@ -176,6 +204,13 @@ TEST_F(GlRendererTest, SeeThroughMaterialsBlendWithWhatIsBehind) {
   const glm::u8vec4 seen = PixelAt(Draw(), {0, 1, 0});
   EXPECT_GT(seen.r, 40);
   EXPECT_GT(seen.b, 40);
+}
+
+TEST_F(GlRendererTest, TheCameraDrawsOnlyInItsRectangle) {
+  camera->rect = {0.5f, 0.0f, 0.5f, 1.0f};
+  const Image image = Draw();
+  EXPECT_EQ(image.At(10, 2), glm::u8vec4(0, 0, 0, 255));
+  EXPECT_NEAR(image.At(kSize.x - 10, 2).b, 77, 1);
 }
 
 TEST_F(GlRendererTest, WithoutAMainCameraTheFrameIsBlack) {

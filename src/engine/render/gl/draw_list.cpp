@@ -1,6 +1,8 @@
 #include "engine/render/gl/draw_list.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -9,6 +11,23 @@
 
 namespace tessaro::engine {
 namespace {
+
+glm::vec3 Strength(const Light& light) {
+  return glm::vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+}
+
+void CollectLight(const Light& light, DrawList& list) {
+  const Transform& placement = light.transform();
+  if (light.lightType == LightType::directional) {
+    if (!list.sun) list.sun = SunLight{glm::normalize(placement.forward()), Strength(light)};
+    return;
+  }
+  if (list.lamps.size() == DrawList::kMaxLamps) return;
+  const bool spot = light.lightType == LightType::spot;
+  list.lamps.push_back({placement.position(), glm::normalize(placement.forward()), Strength(light),
+                        light.range,
+                        spot ? std::cos(glm::radians(light.spotAngle * 0.5f)) : -1.0f});
+}
 
 void CollectFrom(GameObject& object, DrawList& list) {
   const glm::mat4 model = object.transform().localToWorldMatrix();
@@ -19,13 +38,8 @@ void CollectFrom(GameObject& object, DrawList& list) {
   for (const TextMesh* text : object.GetComponents<TextMesh>()) {
     if (text->enabled() && !text->text.empty()) list.texts.push_back({text, model});
   }
-  if (list.sun) return;
   for (const Light* light : object.GetComponents<Light>()) {
-    if (!light->enabled() || light->lightType != LightType::directional) continue;
-    const Color& c = light->color;
-    list.sun = SunLight{glm::normalize(object.transform().forward()),
-                        glm::vec3(c.r, c.g, c.b) * light->intensity};
-    return;
+    if (light->enabled()) CollectLight(*light, list);
   }
 }
 

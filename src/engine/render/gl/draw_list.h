@@ -34,13 +34,25 @@ struct SunLight {
   glm::vec3 color{1.0f};                   // colour times intensity
 };
 
+// A point or spot light: it reaches `range` from its place; a spot light only within its cone.
+struct Lamp {
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // where a spot light shines, of unit length
+  glm::vec3 color{1.0f};                  // colour times intensity
+  float range = 10.0f;
+  float coneCosine = -1.0f;  // cosine of half the spot's angle; -1 for a point light
+};
+
 // What one frame of a scene shows: every renderer and 3D text that is switched on, on an object
-// that is active in the hierarchy, in hierarchy order, and the scene's first such directional
-// light.
+// that is active in the hierarchy, in hierarchy order, the scene's first such directional light,
+// and its first kMaxLamps point and spot lights.
 struct DrawList {
+  static constexpr std::size_t kMaxLamps = 4;
+
   std::vector<MeshDraw> meshes;
   std::vector<TextDraw> texts;
   std::optional<SunLight> sun;
+  std::vector<Lamp> lamps;
 };
 
 DrawList CollectDrawList(const Scene& scene);

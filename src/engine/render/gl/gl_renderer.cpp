@@ -54,6 +54,24 @@ void SetFrontFace(const glm::mat4& model) {
   glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
 }
 
+void SetLamps(const SurfaceProgram& program, const std::vector<Lamp>& lamps) {
+  std::vector<glm::vec3> positions, directions, colors;
+  std::vector<float> ranges, cones;
+  for (const Lamp& lamp : lamps) {
+    positions.push_back(lamp.position);
+    directions.push_back(lamp.direction);
+    colors.push_back(lamp.color);
+    ranges.push_back(lamp.range);
+    cones.push_back(lamp.coneCosine);
+  }
+  ShaderProgram::Set(program.lampCount, static_cast<int>(lamps.size()));
+  ShaderProgram::Set(program.lampPosition, std::span<const glm::vec3>(positions));
+  ShaderProgram::Set(program.lampDirection, std::span<const glm::vec3>(directions));
+  ShaderProgram::Set(program.lampColor, std::span<const glm::vec3>(colors));
+  ShaderProgram::Set(program.lampRange, std::span<const float>(ranges));
+  ShaderProgram::Set(program.lampCone, std::span<const float>(cones));
+}
+
 class SceneDrawing final : public SceneRenderer {
  public:
   explicit SceneDrawing(GlRenderer& renderer) : renderer_(renderer) {}
@@ -66,9 +84,15 @@ class SceneDrawing final : public SceneRenderer {
   GlRenderer& renderer_;
 };
 
-// Limits drawing to the camera's rectangle and fills it with the camera's background.
+// Limits drawing to the camera's rectangle and fills it with the camera's background; the rest of
+// the screen is black.
 void ClearView(const Camera& camera, glm::vec2 screen) {
   const glm::vec4 r = camera.rect;
+  if (r != glm::vec4(0, 0, 1, 1)) {
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   const auto x = static_cast<GLint>(r.x * screen.x);
   const auto y = static_cast<GLint>(r.y * screen.y);
   const auto width = static_cast<GLsizei>(r.z * screen.x);
@@ -97,6 +121,7 @@ struct GlRenderer::Frame {
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   SunLight sun;
+  std::vector<Lamp> lamps;
   glm::mat4 lightViewProjection{1.0f};
   std::vector<Prepared> opaque;
   std::vector<Prepared> blended;  // far to near
@@ -148,6 +173,7 @@ GlRenderer::Frame GlRenderer::Prepare(const Scene& scene, const Camera& camera, 
   frame.cameraPosition = camera.transform().position();
   frame.cameraForward = camera.transform().forward();
   frame.sun = list.sun.value_or(kDefaultSun);
+  frame.lamps = std::move(list.lamps);
   std::optional<Bounds> casters;
   for (const MeshDraw& draw : list.meshes) {
     if (std::abs(glm::determinant(glm::mat3(draw.model))) < 1e-12f) continue;
@@ -226,6 +252,7 @@ void GlRenderer::UseSurfaceProgram(const SurfaceProgram& program, const Frame& f
   ShaderProgram::Set(program.skyAmbient, kSkyAmbient);
   ShaderProgram::Set(program.groundAmbient, kGroundAmbient);
   ShaderProgram::Set(program.cameraPosition, frame.cameraPosition);
+  SetLamps(program, frame.lamps);
 }
 
 void GlRenderer::DrawSurfaces(const Frame& frame) {

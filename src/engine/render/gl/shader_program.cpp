@@ -84,4 +84,13 @@ void ShaderProgram::Set(GLint location, const glm::mat4& value) {
   glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void ShaderProgram::Set(GLint location, std::span<const float> values) {
+  if (!values.empty()) glUniform1fv(location, static_cast<GLsizei>(values.size()), values.data());
+}
+
+void ShaderProgram::Set(GLint location, std::span<const glm::vec3> values) {
+  if (values.empty()) return;
+  glUniform3fv(location, static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+}
+
 }  // namespace tessaro::engine

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/render/gl/gl_object.h"
@@ -28,6 +29,9 @@ class ShaderProgram {
   static void Set(GLint location, const glm::vec4& value);
   static void Set(GLint location, const glm::mat3& value);
   static void Set(GLint location, const glm::mat4& value);
+  // A uniform array, from its first element on; an empty one leaves it as it was.
+  static void Set(GLint location, std::span<const float> values);
+  static void Set(GLint location, std::span<const glm::vec3> values);
 
  private:
   explicit ShaderProgram(GLuint program) : program_(program) {}

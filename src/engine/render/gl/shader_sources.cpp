@@ -38,7 +38,30 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
+const int kMaxLamps = 4;
+uniform int uLampCount;
+uniform vec3 uLampPosition[kMaxLamps];
+uniform vec3 uLampDirection[kMaxLamps];
+uniform vec3 uLampColor[kMaxLamps];
+uniform float uLampRange[kMaxLamps];
+uniform float uLampCone[kMaxLamps];
 out vec4 fragColor;
+
+// The light of the point and spot lights: fading to nothing at their range, and for a spot
+// light at the rim of its cone.
+vec3 LampLight(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 toLamp = uLampPosition[i] - vWorld;
+    float distance = length(toLamp);
+    vec3 l = toLamp / max(distance, 1e-4);
+    float fade = clamp(1.0 - pow(distance / uLampRange[i], 2.0), 0.0, 1.0);
+    float cone = smoothstep(uLampCone[i], uLampCone[i] + 0.05, dot(-l, uLampDirection[i]));
+    if (uLampCone[i] <= -1.0) cone = 1.0;
+    sum += uLampColor[i] * max(dot(n, l), 0.0) * fade * fade * cone;
+  }
+  return sum;
+}
 
 // The share of light that reaches the point: four filtered taps around it in the shadow map,
 // each comparing four texels, so the shadow's edge fades over a few texels.
@@ -62,7 +85,7 @@ void main() {
   vec3 toEye = normalize(uCameraPosition - vWorld);
   float shine = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 40.0) * 0.3;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = albedo.rgb * (ambient + uLightColor * max(facing, 0.0) * sunlit);
+  vec3 lit = albedo.rgb * (ambient + uLightColor * max(facing, 0.0) * sunlit + LampLight(n));
   fragColor = vec4(lit + uLightColor * shine * sunlit, albedo.a);
 }
 )";

@@ -26,6 +26,12 @@ std::optional<SurfaceProgram> SurfaceProgram::Build(const char* fragmentSource,
   s.skyAmbient = p.Location("uSkyAmbient");
   s.groundAmbient = p.Location("uGroundAmbient");
   s.cameraPosition = p.Location("uCameraPosition");
+  s.lampCount = p.Location("uLampCount");
+  s.lampPosition = p.Location("uLampPosition");
+  s.lampDirection = p.Location("uLampDirection");
+  s.lampColor = p.Location("uLampColor");
+  s.lampRange = p.Location("uLampRange");
+  s.lampCone = p.Location("uLampCone");
   return s;
 }
 

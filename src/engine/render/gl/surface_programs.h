@@ -23,6 +23,12 @@ struct SurfaceProgram {
   GLint skyAmbient = -1;
   GLint groundAmbient = -1;
   GLint cameraPosition = -1;
+  GLint lampCount = -1;
+  GLint lampPosition = -1;  // arrays of DrawList::kMaxLamps
+  GLint lampDirection = -1;
+  GLint lampColor = -1;
+  GLint lampRange = -1;
+  GLint lampCone = -1;
 
   static std::optional<SurfaceProgram> Build(const char* fragmentSource, std::string& problem);
 };
