@@ -47,6 +47,8 @@ SdlWindow::DriverAllocations::~DriverAllocations() {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& problem) {
   [[maybe_unused]] const DriverAllocations whileOpening;
   PreferOffscreenWithoutADisplay();
+  // A finger on a touch screen acts as the left mouse button, which is what the game reads.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     problem = Failure("cannot start SDL's video");
     return nullptr;
