@@ -36,9 +36,7 @@ TEST(LightViewProjection, TakesInTheWholeBox) {
   for (const glm::vec3& direction : directions) {
     const glm::mat4 light = LightViewProjection(box, direction);
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec4 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                            corner & 4 ? box.max.z : box.min.z, 1.0f};
-      const glm::vec4 clip = light * point;
+      const glm::vec4 clip = light * glm::vec4(box.Corner(corner), 1.0f);
       for (int axis = 0; axis < 3; ++axis) {
         EXPECT_LE(std::abs(clip[axis] / clip.w), 1.0f) << "axis " << axis << " corner " << corner;
       }

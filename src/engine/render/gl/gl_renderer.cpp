@@ -35,10 +35,7 @@ glm::vec4 ToVec4(const Color& c) {
 Bounds WorldBounds(const Bounds& local, const glm::mat4& model) {
   Bounds world{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 point{corner & 1 ? local.max.x : local.min.x,
-                          corner & 2 ? local.max.y : local.min.y,
-                          corner & 4 ? local.max.z : local.min.z};
-    const glm::vec3 placed = glm::vec3(model * glm::vec4(point, 1.0f));
+    const glm::vec3 placed = glm::vec3(model * glm::vec4(local.Corner(corner), 1.0f));
     world.min = glm::min(world.min, placed);
     world.max = glm::max(world.max, placed);
   }

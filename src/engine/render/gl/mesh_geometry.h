@@ -22,6 +22,10 @@ struct Bounds {
 
   glm::vec3 center() const { return (min + max) * 0.5f; }
   glm::vec3 size() const { return max - min; }
+  // One of the eight corners: bit 0 of `index` picks max.x over min.x, bit 1 y, bit 2 z.
+  glm::vec3 Corner(int index) const {
+    return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+  }
 };
 
 // Triangles over a list of vertices, in the mesh's own space. Every triangle (a, b, c) is wound so

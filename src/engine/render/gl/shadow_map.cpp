@@ -60,10 +60,7 @@ glm::mat4 LightViewProjection(const Bounds& bounds, const glm::vec3& direction) 
   glm::vec3 low(INFINITY);
   glm::vec3 high(-INFINITY);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
-                          corner & 2 ? bounds.max.y : bounds.min.y,
-                          corner & 4 ? bounds.max.z : bounds.min.z};
-    const glm::vec3 seen = glm::vec3(view * glm::vec4(point, 1.0f));
+    const glm::vec3 seen = glm::vec3(view * glm::vec4(bounds.Corner(corner), 1.0f));
     low = glm::min(low, seen);
     high = glm::max(high, seen);
   }
