@@ -47,8 +47,7 @@ WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
       renderer_(std::move(renderer)),
       target_(samples),
       ui_(std::make_shared<ImGuiUi>(window_->handle(), window_->context())),
-      input_(std::make_shared<SdlInput>()),
-      appliedSleepTimeout_(Screen::Shared().sleepTimeout - 1) {
+      input_(std::make_shared<SdlInput>()) {
   Input::Shared().SetSource(input_);
   Gui::Shared().SetBackend(ui_);
   Application::Shared().SetBrowser(std::make_shared<SdlBrowser>());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/sdl/accelerometer.h"
@@ -62,7 +63,7 @@ class WindowSession {
   std::shared_ptr<ImGuiUi> ui_;
   std::shared_ptr<SdlInput> input_;
   Accelerometer accelerometer_;
-  int appliedSleepTimeout_ = 0;
+  std::optional<int> appliedSleepTimeout_;  // the Screen setting last passed to SDL
 };
 
 }  // namespace tessaro::engine
