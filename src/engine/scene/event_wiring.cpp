@@ -2,34 +2,19 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/skipping_field_visitor.h"
 
 namespace tessaro::engine {
 
 namespace {
 
 // Finds one top-level GameEvent field by name and hands it to a callback.
-class EventFinder final : public FieldVisitor {
+class EventFinder final : public SkippingFieldVisitor {
  public:
   EventFinder(std::string_view name, std::function<void(EventField&)> found)
       : name_(name), found_(std::move(found)) {}
   bool matched = false;
 
-  void Visit(std::string_view, bool&) override {}
-  void Visit(std::string_view, std::int32_t&) override {}
-  void Visit(std::string_view, float&) override {}
-  void Visit(std::string_view, std::string&) override {}
-  void Visit(std::string_view, glm::vec2&) override {}
-  void Visit(std::string_view, glm::vec3&) override {}
-  void Visit(std::string_view, glm::vec4&) override {}
-  void Visit(std::string_view, Color&) override {}
-  void Visit(std::string_view, glm::quat&) override {}
-  void Visit(std::string_view, AnimationCurve&) override {}
-  void Visit(std::string_view, EnumField&) override {}
-  void Visit(std::string_view, ObjectRef&) override {}
-  void Visit(std::string_view, ComponentSlot&) override {}
-  void Visit(std::string_view, AssetSlot&) override {}
-  void Visit(std::string_view, ListField&) override {}
-  void Visit(std::string_view, StructField&) override {}
   void Visit(std::string_view name, EventField& field) override {
     if (matched || name != name_) return;
     matched = true;

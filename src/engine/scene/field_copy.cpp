@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/skipping_field_visitor.h"
 
 namespace tessaro::engine {
 
@@ -67,21 +68,10 @@ class FieldAssigner final : public FieldVisitor {
 };
 
 // Rewrites references, at any depth of lists and records, through a CopyMap.
-class ReferenceRedirector final : public FieldVisitor {
+class ReferenceRedirector final : public SkippingFieldVisitor {
  public:
   explicit ReferenceRedirector(const CopyMap& map) : map_(map) {}
 
-  void Visit(std::string_view, bool&) override {}
-  void Visit(std::string_view, std::int32_t&) override {}
-  void Visit(std::string_view, float&) override {}
-  void Visit(std::string_view, std::string&) override {}
-  void Visit(std::string_view, glm::vec2&) override {}
-  void Visit(std::string_view, glm::vec3&) override {}
-  void Visit(std::string_view, glm::vec4&) override {}
-  void Visit(std::string_view, Color&) override {}
-  void Visit(std::string_view, glm::quat&) override {}
-  void Visit(std::string_view, AnimationCurve&) override {}
-  void Visit(std::string_view, EnumField&) override {}
   void Visit(std::string_view, ObjectRef& f) override {
     auto found = map_.objects.find(f.get());
     if (found != map_.objects.end()) f = found->second;
@@ -90,7 +80,6 @@ class ReferenceRedirector final : public FieldVisitor {
     auto found = map_.components.find(f.ref->getComponent());
     if (found != map_.components.end()) *f.ref = ComponentRefBase(found->second);
   }
-  void Visit(std::string_view, AssetSlot&) override {}
   void Visit(std::string_view, ListField& f) override {
     for (std::size_t index = 0; index < f.size(); ++index) f.VisitElement(index, *this);
   }
