@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/engine_setup.h"
+#include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/script/headless_board.h"
 #include "app/script/match_watch.h"
@@ -21,8 +23,6 @@ namespace tessaro::app {
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kFailed = 1;
 constexpr std::string_view kBoardScene = "Tessaro";
 constexpr std::string_view kMenuScene = "MainMenu";
 
@@ -47,14 +47,10 @@ bool PersonPlays(GameManager& match) {
 int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
   HeadlessBoard board(folder, sides, engine::Time::Shared(), TellLine);
   try {
-    if (auto problem = board.Load(kBoardScene)) {
-      std::cerr << "error: " << *problem << "\n";
-      return kBadInput;
-    }
+    if (auto problem = board.Load(kBoardScene)) return TellError(*problem, kBadInput);
     GameManager* match = board.session().match();
     if (match == nullptr) {
-      std::cerr << "error: scene \"" << kBoardScene << "\" runs no match\n";
-      return kBadInput;
+      return TellError("scene \"" + std::string(kBoardScene) + "\" runs no match", kBadInput);
     }
     std::cout << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the match plays "
                  "headless"
@@ -64,8 +60,7 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
     session.RunUntil([&session] { return session.Over(); }, kOverBound);
     TellOutcome(session, std::cout);
   } catch (const std::exception& error) {
-    std::cerr << "error: scene \"" << kBoardScene << "\" stopped: " << error.what() << "\n";
-    return kFailed;
+    return TellSceneStopped(kBoardScene, error);
   }
   return 0;
 }
@@ -75,14 +70,8 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
 int RunPlay(const PlayOptions& options) {
   const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
   if (options.screenshot.empty() && options.frames == 0 && !HasDisplay()) {
-    std::string problem;
-    const std::optional<std::filesystem::path> folder =
-        SceneSession::FindScenesFolder(options.scenes, problem);
-    if (!folder) {
-      std::cerr << "error: " << problem << "\n";
-      return kBadInput;
-    }
-    return PlayHeadless(*folder, sides);
+    const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
+    return folder ? PlayHeadless(*folder, sides) : kBadInput;
   }
   WindowOptions window;
   window.scene = kBoardScene;

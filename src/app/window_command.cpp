@@ -1,9 +1,9 @@
-#include <cmath>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 
+#include "app/command_status.h"
 #include "app/commands.h"
+#include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/window_run.h"
 #include "engine/app/sdl/window_session.h"
@@ -13,16 +13,13 @@
 namespace tessaro::app {
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kFailed = 1;
 // Edges are smoothed with this many samples per pixel.
 constexpr int kSamples = 4;
 
 // What is wrong with the options, or an empty text.
 std::string OptionsProblem(const WindowOptions& options) {
-  if (options.frames < 0) return "--frames must not be negative";
-  if (!std::isfinite(options.dt) || options.dt <= 0.0f || options.dt > 1.0f) {
-    return "--dt must be a frame length above 0 and at most 1 second";
+  if (std::string frames = FramesProblem(options.frames, options.dt); !frames.empty()) {
+    return frames;
   }
   if (options.width < 16 || options.height < 16 || options.width > 8192 || options.height > 8192) {
     return "--width and --height must be between 16 and 8192";
@@ -53,38 +50,22 @@ int RunWindow(const WindowOptions& options) {
 
 int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare) {
   if (const std::string problem = OptionsProblem(options); !problem.empty()) {
-    std::cerr << "error: " << problem << "\n";
-    return kBadInput;
+    return TellError(problem, kBadInput);
   }
+  const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
+  if (!folder) return kBadInput;
   std::string problem;
-  const std::optional<std::filesystem::path> folder =
-      SceneSession::FindScenesFolder(options.scenes, problem);
-  if (!folder) {
-    std::cerr << "error: " << problem << "\n";
-    return kBadInput;
-  }
   auto window = engine::WindowSession::Open({"Tessaro", options.width, options.height}, *folder,
                                             kSamples, problem);
-  if (!window) {
-    std::cerr << "error: " << problem << "\n";
-    return kFailed;
-  }
+  if (!window) return TellError(problem, kFailed);
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
   if (prepare) prepare(session);
   try {
-    if (auto loadProblem = session.Load(options.scene)) {
-      std::cerr << "error: " << *loadProblem << "\n";
-      return kBadInput;
-    }
-    if (!window->Run(session.loop(), RunOf(options), problem)) {
-      std::cerr << "error: " << problem << "\n";
-      return kFailed;
-    }
+    if (auto loadProblem = session.Load(options.scene)) return TellError(*loadProblem, kBadInput);
+    if (!window->Run(session.loop(), RunOf(options), problem)) return TellError(problem, kFailed);
   } catch (const std::exception& error) {
-    std::cerr << "error: scene \"" << session.scenes().GetActiveSceneName()
-              << "\" stopped: " << error.what() << "\n";
-    return kFailed;
+    return TellSceneStopped(session.scenes().GetActiveSceneName(), error);
   }
   return 0;
 }
