@@ -1,11 +1,9 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
+#include "app/command_status.h"
 #include "app/commands.h"
 
 namespace {
-
-constexpr int kBadInput = 2;
 
 void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
   command.add_option("moves", record.moves,
@@ -146,8 +144,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "error: " << e.what() << "\n";
-    return kBadInput;
+    return tessaro::app::TellError(e.what(), tessaro::app::kBadInput);
   }
   if (app.get_subcommands().empty()) status = tessaro::app::RunStart();
   return status;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/move_json.h"
 #include "app/record_source.h"
@@ -13,7 +14,6 @@ namespace tessaro::app {
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr std::size_t kLineWidth = 100;
 
 const char* JsonBool(bool value) {

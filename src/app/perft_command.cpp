@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/record_source.h"
 #include "rules/mills_field.h"
@@ -10,8 +11,6 @@
 namespace tessaro::app {
 
 namespace {
-
-constexpr int kBadInput = 2;
 
 // "a7: 23" for each first move in engine order, then the total.
 std::uint64_t PrintDivide(MillsField& field, int depth) {
@@ -31,8 +30,8 @@ std::uint64_t PrintDivide(MillsField& field, int depth) {
 
 int RunPerft(const PerftOptions& options) {
   if (options.depth < 0) {
-    std::cerr << "error: the depth must be 0 or more, not " << options.depth << "\n";
-    return kBadInput;
+    return TellError("the depth must be 0 or more, not " + std::to_string(options.depth),
+                     kBadInput);
   }
   MillsField field;
   if (!LoadRecord(options.record, field)) return kBadInput;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/self_play.h"
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "engine/core/worker_pool.h"
 #include "rules/notation.h"
@@ -19,8 +20,6 @@
 namespace tessaro::app {
 namespace {
 
-constexpr int kCheckFailed = 1;
-constexpr int kBadInput = 2;
 constexpr int kBarWidth = 40;
 
 std::optional<std::string> OptionsProblem(const SelfplayOptions& options) {
@@ -130,15 +129,13 @@ void PrintSummary(const SelfplayOptions& options, const std::vector<SelfPlayGame
 
 int RunSelfplay(const SelfplayOptions& options) {
   if (std::optional<std::string> problem = OptionsProblem(options)) {
-    std::cerr << "error: " << *problem << "\n";
-    return kBadInput;
+    return TellError(*problem, kBadInput);
   }
   std::ofstream records;
   if (!options.records.empty()) {
     records.open(options.records, std::ios::trunc);
     if (!records) {
-      std::cerr << "error: cannot write records file \"" << options.records << "\"\n";
-      return kBadInput;
+      return TellError("cannot write records file \"" + options.records + "\"", kBadInput);
     }
   }
 
@@ -158,11 +155,10 @@ int RunSelfplay(const SelfplayOptions& options) {
   for (std::size_t g = 0; g < games.size(); ++g) {
     if (games[g].failure.empty()) continue;
     std::cerr << "check failed: game " << g + 1 << ", " << games[g].failure << "\n";
-    status = kCheckFailed;
+    status = kFailed;
   }
   if (records && !records.flush()) {
-    std::cerr << "error: cannot write records file \"" << options.records << "\"\n";
-    return kBadInput;
+    return TellError("cannot write records file \"" + options.records + "\"", kBadInput);
   }
   return status;
 }

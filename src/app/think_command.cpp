@@ -10,6 +10,7 @@
 #include "ai/fixed_bits.h"
 #include "ai/random_bools.h"
 #include "ai/search.h"
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/move_json.h"
 #include "app/record_source.h"
@@ -21,8 +22,6 @@
 namespace tessaro::app {
 namespace {
 
-constexpr int kBadInput = 2;
-
 struct Thought {
   Move move;
   int score = 0;
@@ -30,11 +29,6 @@ struct Thought {
   int counter = 0;
   double ms = 0.0;
 };
-
-int BadInput(const std::string& message) {
-  std::cerr << "error: " << message << "\n";
-  return kBadInput;
-}
 
 // The problem with the options, or nothing when they are fine.
 std::optional<std::string> OptionsProblem(const ThinkOptions& options) {
@@ -103,10 +97,12 @@ void Print(const Thought& thought, bool json) {
 }  // namespace
 
 int RunThink(const ThinkOptions& options) {
-  if (std::optional<std::string> problem = OptionsProblem(options)) return BadInput(*problem);
+  if (std::optional<std::string> problem = OptionsProblem(options)) {
+    return TellError(*problem, kBadInput);
+  }
   MillsField position;
   if (!LoadRecord(options.record, position)) return kBadInput;
-  if (position.currState == MillsState::gameover) return BadInput("game is over");
+  if (position.currState == MillsState::gameover) return TellError("game is over", kBadInput);
   Print(Think(position, options), options.json);
   return 0;
 }
