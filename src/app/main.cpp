@@ -63,6 +63,21 @@ void AddSideOptions(CLI::App& command, std::string& white, std::string& black) {
   command.add_option("--black", black, "who plays black: person or computer")->check(players);
 }
 
+// --scenes: the folder the scenes are read from.
+void AddScenesOption(CLI::App& command, std::string& scenes) {
+  command.add_option("--scenes", scenes,
+                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+}
+
+// --screenshot, --frames and --dt: a run of counted frames, pictured at its end.
+void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, float& dt) {
+  command.add_option("--screenshot", screenshot,
+                     "write the last frame to this PNG file (one frame unless --frames is given)");
+  command.add_option("--frames", frames, "draw this many frames of --dt seconds, then stop");
+  command.add_option("--dt", dt, "the length of every counted frame, in seconds")
+      ->capture_default_str();
+}
+
 void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, int& status) {
   CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
@@ -71,8 +86,7 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
           ->capture_default_str();
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
-  headless->add_option("--scenes", options.scenes,
-                       "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+  AddScenesOption(*headless, options.scenes);
   AddSideOptions(*headless, options.white, options.black);
   headless->add_option("--script", options.script, "play the match by the actions in this file")
       ->excludes(frames);
@@ -82,31 +96,18 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
 void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& status) {
   CLI::App* window = app.add_subcommand("window", "open a scene in a window");
   window->add_option("--scene", options.scene, "the scene's name")->capture_default_str();
-  window->add_option("--scenes", options.scenes,
-                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
-  window->add_option("--screenshot", options.screenshot,
-                     "write the last frame to this PNG file (one frame unless --frames is given)");
-  window->add_option("--frames", options.frames,
-                     "draw this many frames of --dt seconds, then stop");
-  window->add_option("--dt", options.dt, "the length of every counted frame, in seconds")
-      ->capture_default_str();
+  AddScenesOption(*window, options.scenes);
+  AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
   window->add_option("--width", options.width, "the window's width")->capture_default_str();
   window->add_option("--height", options.height, "the window's height")->capture_default_str();
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 
-}  // namespace
-
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
   AddSideOptions(*play, options.white, options.black);
-  play->add_option("--scenes", options.scenes,
-                   "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
-  play->add_option("--screenshot", options.screenshot,
-                   "write the last frame to this PNG file (one frame unless --frames is given)");
-  play->add_option("--frames", options.frames, "draw this many frames of --dt seconds, then stop");
-  play->add_option("--dt", options.dt, "the length of every counted frame, in seconds")
-      ->capture_default_str();
+  AddScenesOption(*play, options.scenes);
+  AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
   play->callback([&] { status = tessaro::app::RunPlay(options); });
 }
 
@@ -115,6 +116,8 @@ void AddSampleCommand(CLI::App& app, int& status) {
     status = tessaro::app::RunSampleGame();
   });
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Tessaro: Nine Men's Morris in a 3D scene", "tessaro"};
