@@ -12,6 +12,7 @@
 #include "engine/ui/ui_components.h"
 #include "match/game_components.h"
 #include "match/game_manager.h"
+#include "scene_refusal.h"
 #include "scene_runner.h"
 
 namespace tessaro {
@@ -72,12 +73,7 @@ class GameSceneFileTest : public ::testing::Test {
     return engine::ParseSceneText(text, "Tessaro.json", ".", registry, runner.clock);
   }
   std::string Refusal(const std::string& text) {
-    try {
-      Parse(text);
-    } catch (const engine::SceneFileError& error) {
-      return error.what();
-    }
-    return "(loaded)";
+    return engine::testing::RefusalOf([&] { Parse(text); });
   }
 
   engine::ComponentRegistry registry;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {
@@ -61,12 +62,7 @@ class AnimSceneFileTest : public ::testing::Test {
     return ParseSceneText(text, "Coin.json", ".", registry, clock);
   }
   std::string Refusal(const std::string& text) {
-    try {
-      Parse(text);
-    } catch (const SceneFileError& error) {
-      return error.what();
-    }
-    return "(loaded)";
+    return testing::RefusalOf([&] { Parse(text); });
   }
 
   ComponentRegistry registry;

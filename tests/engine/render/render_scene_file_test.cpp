@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "engine/time/time.h"
+#include "scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {
@@ -23,12 +24,7 @@ class RenderSceneFileTest : public ::testing::Test {
     return ParseSceneText(text, "Board.json", ".", registry, Time::Shared());
   }
   std::string Refusal(const std::string& text) {
-    try {
-      Parse(text);
-    } catch (const SceneFileError& error) {
-      return error.what();
-    }
-    return "(loaded)";
+    return testing::RefusalOf([&] { Parse(text); });
   }
 
   ComponentRegistry registry;

@@ -7,6 +7,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "scene_refusal.h"
 #include "test_components.h"
 
 namespace tessaro::engine {
@@ -36,12 +37,7 @@ class SceneFileTest : public ::testing::Test {
   }
   // The problem a broken scene text is refused with.
   std::string Refusal(const std::string& text) {
-    try {
-      Parse(text);
-    } catch (const SceneFileError& error) {
-      return error.what();
-    }
-    return "(loaded)";
+    return testing::RefusalOf([&] { Parse(text); });
   }
 
   ComponentRegistry registry;

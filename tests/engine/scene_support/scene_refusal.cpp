@@ -1,0 +1,16 @@
+#include "scene_refusal.h"
+
+#include "engine/scene/scene_file.h"
+
+namespace tessaro::engine::testing {
+
+std::string RefusalOf(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const SceneFileError& error) {
+    return error.what();
+  }
+  return "(loaded)";
+}
+
+}  // namespace tessaro::engine::testing
