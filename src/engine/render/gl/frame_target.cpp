@@ -6,12 +6,6 @@
 namespace tessaro::engine {
 namespace {
 
-GLuint NewTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return id;
-}
-
 // A colour or depth texture; with more than one sample, a multisampled one.
 void Allocate(GLuint texture, GLenum format, glm::ivec2 size, int samples) {
   if (samples > 1) {
@@ -32,14 +26,12 @@ void Allocate(GLuint texture, GLenum format, glm::ivec2 size, int samples) {
 FrameTarget::FrameTarget(int samples) : samples_(std::max(1, samples)) {}
 
 FrameTarget::Buffers FrameTarget::Make(glm::ivec2 size, int samples) {
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  Buffers buffers{GlFramebuffer(framebuffer), GlTextureName(NewTexture()),
-                  GlTextureName(NewTexture())};
+  Buffers buffers{GlFramebuffer(NewGlName(glGenFramebuffers)),
+                  GlTextureName(NewGlName(glGenTextures)), GlTextureName(NewGlName(glGenTextures))};
   const GLenum kind = samples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
   Allocate(buffers.color.id(), GL_RGBA8, size, samples);
   Allocate(buffers.depth.id(), GL_DEPTH_COMPONENT24, size, samples);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kind, buffers.color.id(), 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, kind, buffers.depth.id(), 0);
   return buffers;

@@ -5,12 +5,6 @@
 namespace tessaro::engine {
 namespace {
 
-GLuint NewName(void (*make)(GLsizei, GLuint*)) {
-  GLuint id = 0;
-  make(1, &id);
-  return id;
-}
-
 void Attribute(GLuint location, GLint components, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
@@ -20,9 +14,9 @@ void Attribute(GLuint location, GLint components, std::size_t offset) {
 }  // namespace
 
 GlMesh::GlMesh(const MeshGeometry& geometry)
-    : vertexArray_(NewName(glGenVertexArrays)),
-      vertices_(NewName(glGenBuffers)),
-      indices_(NewName(glGenBuffers)),
+    : vertexArray_(NewGlName(glGenVertexArrays)),
+      vertices_(NewGlName(glGenBuffers)),
+      indices_(NewGlName(glGenBuffers)),
       indexCount_(static_cast<GLsizei>(geometry.indices.size())),
       bounds_(geometry.bounds()) {
   glBindVertexArray(vertexArray_.id());

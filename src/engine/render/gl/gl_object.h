@@ -36,6 +36,13 @@ class GlObject {
   GLuint id_ = 0;
 };
 
+// A new name from one of OpenGL's glGen* functions, e.g. NewGlName(glGenTextures).
+inline GLuint NewGlName(void (*make)(GLsizei, GLuint*)) {
+  GLuint id = 0;
+  make(1, &id);
+  return id;
+}
+
 struct BufferDeleter {
   void operator()(GLuint id) const { glDeleteBuffers(1, &id); }
 };

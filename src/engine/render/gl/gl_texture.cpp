@@ -4,11 +4,9 @@ namespace tessaro::engine {
 
 GlTexture GlTexture::Upload(GLint internalFormat, GLenum format, int width, int height,
                             const void* pixels, GLint wrap) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
   GlTexture texture;
-  texture.name_ = GlTextureName(id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  texture.name_ = GlTextureName(NewGlName(glGenTextures));
+  glBindTexture(GL_TEXTURE_2D, texture.name_.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
                pixels);

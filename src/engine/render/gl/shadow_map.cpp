@@ -7,23 +7,9 @@
 #include <glm/geometric.hpp>
 
 namespace tessaro::engine {
-namespace {
 
-GLuint NewTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return id;
-}
-
-GLuint NewFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return id;
-}
-
-}  // namespace
-
-ShadowMap::ShadowMap(int side) : side_(side), depth_(NewTexture()), framebuffer_(NewFramebuffer()) {
+ShadowMap::ShadowMap(int side)
+    : side_(side), depth_(NewGlName(glGenTextures)), framebuffer_(NewGlName(glGenFramebuffers)) {
   glBindTexture(GL_TEXTURE_2D, depth_.id());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, side, side, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
