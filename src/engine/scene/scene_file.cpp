@@ -95,6 +95,7 @@ class SceneBuilder {
                           const fs::path& baseDir);
   GameObject& BuildIncluded(const json& entry, const JsonPlace& place, GameObject* parent,
                             const fs::path& baseDir);
+  void Fill(const json& entry, const JsonPlace& place, GameObject& object, const fs::path& baseDir);
   void ReadProperties(const json& entry, const JsonPlace& place, GameObject& object);
   void AddComponents(const json& components, const JsonPlace& place, GameObject& object);
   void AddChildren(const json& children, const JsonPlace& place, GameObject& object,
@@ -191,13 +192,7 @@ GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place,
     Fail(place, "an object needs a \"name\"");
   }
   GameObject& object = scene_->CreateObject(entry["name"].get<std::string>(), parent);
-  ReadProperties(entry, place, object);
-  if (entry.contains("components")) {
-    AddComponents(entry["components"], place / "components", object);
-  }
-  if (entry.contains("children")) {
-    AddChildren(entry["children"], place / "children", object, baseDir);
-  }
+  Fill(entry, place, object, baseDir);
   return object;
 }
 
@@ -220,6 +215,13 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
     if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
     object.name = entry["name"].get<std::string>();
   }
+  Fill(entry, place, object, baseDir);
+  return object;
+}
+
+// The entry's properties, components and children, on `object`.
+void SceneBuilder::Fill(const json& entry, const JsonPlace& place, GameObject& object,
+                        const fs::path& baseDir) {
   ReadProperties(entry, place, object);
   if (entry.contains("components")) {
     AddComponents(entry["components"], place / "components", object);
@@ -227,7 +229,6 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
   if (entry.contains("children")) {
     AddChildren(entry["children"], place / "children", object, baseDir);
   }
-  return object;
 }
 
 void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, GameObject& object) {
