@@ -134,9 +134,10 @@ void nmmPlayer::AiDone(Move move) {
 
 void nmmPlayer::PlayerMove() {
   if (currState == GameState::Waiting) currState = GameState::Selecting;
-  if (!ui) return;
-  ui->ClearHighlights();
-  for (const Spot* source : GetFromSpots()) ui->HighlightField(source->coordinate, true);
+  if (ui) {
+    ui->ClearHighlights();
+    for (const Spot* source : GetFromSpots()) ui->HighlightField(source->coordinate, true);
+  }
   selectedCoordinate = Coord();
 }
 

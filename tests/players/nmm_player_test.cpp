@@ -64,6 +64,16 @@ TEST_F(PersonTest, TakeOffersTheStonesOutsideMillsThenTheFreeSlotsOfTheTakersBan
   EXPECT_EQ(scene.reported[0].first, Move(At("b4"), Coord(7, 1)));
 }
 
+TEST_F(PersonTest, DeselectingForgetsTheSourceEvenWithoutAHighlightManager) {
+  white.ui = nullptr;
+  white.RequestMove(scene.board);
+  white.UiSelection(Coord(7, 4));
+  ASSERT_EQ(white.selectedCoordinate, Coord(7, 4));
+  white.UiSelection(Coord(7, 4));
+  EXPECT_EQ(white.currState, State::Selecting);
+  EXPECT_EQ(white.selectedCoordinate, Coord());
+}
+
 // Sliding: white can play b4-b2 or f4-f2 only.
 constexpr const char* kSliding = "a7 a4 a1 d7 b4 b6 d6 f6 g7 d5 f4 g4 c5 c4 e5 e4 g1 d1";
 
