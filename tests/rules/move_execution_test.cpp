@@ -15,6 +15,7 @@ using testing::At;
 using testing::EventLog;
 using testing::Points;
 using testing::Put;
+using testing::TakeBlackDownToThree;
 
 using Events = std::vector<std::string>;
 
@@ -209,9 +210,7 @@ TEST(MoveExecution, AiMovesRaiseOnlyTheEndOfTheGame) {
 
 TEST(MoveExecution, ASideDownToThreeJumpsFromThenOn) {
   MillsField field;
-  Arrange(field, "a7 d7 g4 a1 d1", "b6 d6 f6 b2", false, MillsState::moving);
-  field.DoMove(Move(At("g4"), At("g7")), false);
-  field.DoMove(Move(At("b2"), {7, 5}), false);
+  TakeBlackDownToThree(field, false);
   EXPECT_EQ(field.currState, MillsState::jumping);
   EXPECT_TRUE(field.blacksTurn);
   EXPECT_TRUE(field.blackJumping);

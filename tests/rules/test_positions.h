@@ -56,6 +56,14 @@ inline void Arrange(MillsField& field, std::string_view white, std::string_view 
   field.currState = phase;
 }
 
+// White closes a7-d7-g7 and takes b2, leaving black three stones and so jumping, black to move.
+// `record` as in DoMove.
+inline void TakeBlackDownToThree(MillsField& field, bool record) {
+  Arrange(field, "a7 d7 g4 a1 d1", "b6 d6 f6 b2", false, MillsState::moving);
+  field.DoMove(Move(At("g4"), At("g7")), record);
+  field.DoMove(Move(At("b2"), {7, 5}), record);
+}
+
 // Every event of a board, in the order raised: "mill", "move", "gameover white|black", "undo".
 struct EventLog {
   std::vector<std::string> entries;

@@ -13,6 +13,7 @@ namespace {
 using testing::Arrange;
 using testing::At;
 using testing::EventLog;
+using testing::TakeBlackDownToThree;
 
 using Events = std::vector<std::string>;
 
@@ -70,9 +71,7 @@ TEST(UndoHistory, TakingBackTheEndOfTheGameGivesTheTurnBackToTheMover) {
 
 TEST(UndoHistory, TakingBackTheDropToThreeClearsTheJumpingFlag) {
   MillsField field;
-  Arrange(field, "a7 d7 g4 a1 d1", "b6 d6 f6 b2", false, MillsState::moving);
-  field.DoMove(Move(At("g4"), At("g7")), true);
-  field.DoMove(Move(At("b2"), {7, 5}), true);
+  TakeBlackDownToThree(field, true);
   ASSERT_TRUE(field.blackJumping);
   field.Undo(true);
   EXPECT_FALSE(field.blackJumping);
