@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libglm-dev libimgui-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
-  xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
 )
 
 as_root() {
