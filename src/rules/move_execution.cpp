@@ -81,20 +81,13 @@ int MillsField::GetStonesLeft(bool black) const {
 }
 
 int MillsField::GetBankStonesLeft(bool black) const {
-  const SpotStates own = StoneOf(black);
   int count = 0;
-  for (const Spot& slot : spots[GetBankCoordinate(black)]) count += slot.state == own ? 1 : 0;
+  for (const Spot& slot : spots[GetBankCoordinate(black)]) count += slot.IsColor(black) ? 1 : 0;
   return count;
 }
 
 bool MillsField::AreBankStonesLeft() const {
-  for (bool black : {false, true}) {
-    const SpotStates own = StoneOf(black);
-    for (const Spot& slot : spots[GetBankCoordinate(black)]) {
-      if (slot.state == own) return true;
-    }
-  }
-  return false;
+  return GetColorBankField(false) != nullptr || GetColorBankField(true) != nullptr;
 }
 
 }  // namespace tessaro
