@@ -91,8 +91,7 @@ std::string BoardText(const MillsField& field) {
   if (field.currState == MillsState::gameover) {
     text += GameOverText(field) + "\n";
   } else {
-    text += std::string(SideName(field.blacksTurn)) + " to move, " +
-            std::string(PhaseName(field.currState)) + "\n";
+    text += TurnText(field) + "\n";
   }
   return text;
 }

@@ -25,11 +25,6 @@ std::string QuotedToken(std::string_view token) {
   return QuotedText(token, kShownTokenLength);
 }
 
-std::string PositionText(const MillsField& field) {
-  return "(" + std::string(SideName(field.blacksTurn)) + " to move, " +
-         std::string(PhaseName(field.currState)) + ")";
-}
-
 // What a well-formed token asks for; `from` is unused for a placement and `to` for a take.
 enum class TokenKind { place, slide, take };
 struct ParsedToken {
@@ -128,6 +123,11 @@ std::string_view PhaseName(MillsState phase) {
   return "unknown";
 }
 
+std::string TurnText(const MillsField& field) {
+  return std::string(SideName(field.blacksTurn)) + " to move, " +
+         std::string(PhaseName(field.currState));
+}
+
 std::vector<std::string> SplitRecord(std::string_view text) {
   std::vector<std::string> tokens;
   std::size_t i = 0;
@@ -151,7 +151,7 @@ TokenMatch MatchToken(const MillsField& field, std::string_view token) {
   for (const Move& move : field.GetAvailableMoves(true)) {
     if (Names(*parsed, field.currState, move)) return {move, {}};
   }
-  return {std::nullopt, "not legal here " + PositionText(field)};
+  return {std::nullopt, "not legal here (" + TurnText(field) + ")"};
 }
 
 RecordResult ApplyRecord(MillsField& field, const std::vector<std::string>& tokens) {

@@ -38,6 +38,9 @@ std::string_view SideName(bool black);
 // "placing", "moving", "stealing", "jumping" or "gameover".
 std::string_view PhaseName(MillsState phase);
 
+// Whose turn it is and the phase, such as "black to move, moving".
+std::string TurnText(const MillsField& field);
+
 // The tokens of a record, split at any white space.
 std::vector<std::string> SplitRecord(std::string_view text);
 
