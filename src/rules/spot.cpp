@@ -44,8 +44,7 @@ std::optional<ClosedMill> Spot::GetMillStarting(NeighDirs dir) const {
 }
 
 std::optional<ClosedMill> Spot::GetMill() const {
-  if (!HasNeighbors()) return std::nullopt;
-  if (state == SpotStates::empty || state == SpotStates::invalid) return std::nullopt;
+  if (!HoldsStoneOnPoint()) return std::nullopt;
   for (NeighDirs d : {NeighDirs::left, NeighDirs::up, NeighDirs::right, NeighDirs::down}) {
     if (auto mill = GetMillStarting(d)) return mill;
     if (d == NeighDirs::left || d == NeighDirs::up) {

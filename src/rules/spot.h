@@ -53,9 +53,7 @@ class Spot {
   // Whether this spot's stone belongs to a mill: a point lies on exactly one line across and one
   // line down, so only those two lines are looked at. Inline, as the search asks at every node.
   bool IsInMill() const {
-    if (!HasNeighbors() || state == SpotStates::empty || state == SpotStates::invalid) {
-      return false;
-    }
+    if (!HoldsStoneOnPoint()) return false;
     return IsLineFull(NeighDirs::left, NeighDirs::right) ||
            IsLineFull(NeighDirs::up, NeighDirs::down);
   }
@@ -66,6 +64,10 @@ class Spot {
  private:
   static constexpr int Index(NeighDirs dir) { return static_cast<int>(dir); }
   bool HasNeighbors() const { return neighbors[0] != nullptr; }
+  // Whether this is a field point with a stone on it, the only spot that can be in a mill.
+  bool HoldsStoneOnPoint() const {
+    return HasNeighbors() && state != SpotStates::empty && state != SpotStates::invalid;
+  }
 
   // Whether the line of three through this field point along one axis holds this spot's state
   // on all three points. Where the line ends at this point (a sentinel, which has no links), it
