@@ -32,20 +32,6 @@ glm::vec4 ToVec4(const Color& c) {
   return {c.r, c.g, c.b, c.a};
 }
 
-Bounds WorldBounds(const Bounds& local, const glm::mat4& model) {
-  Bounds world{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 placed = glm::vec3(model * glm::vec4(local.Corner(corner), 1.0f));
-    world.min = glm::min(world.min, placed);
-    world.max = glm::max(world.max, placed);
-  }
-  return world;
-}
-
-Bounds Union(const Bounds& a, const Bounds& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 // A mirroring placement turns the triangles' winding round.
 void SetFrontFace(const glm::mat4& model) {
   glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
@@ -178,14 +164,14 @@ GlRenderer::Frame GlRenderer::Prepare(const Scene& scene, const Camera& camera, 
     if (mesh.empty()) continue;
     const Material& material = draw.material ? *draw.material : kDefaultMaterial;
     const GlTexture& texture = textures_.Get(material.mainTexture);
-    const Bounds bounds = WorldBounds(mesh.bounds(), draw.model);
+    const Bounds bounds = mesh.bounds().Placed(draw.model);
     const Prepared prepared{&mesh, &texture, ToVec4(material.color), draw.model,
                             frame.DistanceOf(bounds.center())};
     if (material.color.a < 1.0f || texture.transparent()) {
       frame.blended.push_back(prepared);
     } else {
       frame.opaque.push_back(prepared);
-      casters = casters ? Union(*casters, bounds) : bounds;
+      casters = casters ? casters->Union(bounds) : bounds;
     }
   }
   if (casters) frame.lightViewProjection = LightViewProjection(*casters, frame.sun.direction);

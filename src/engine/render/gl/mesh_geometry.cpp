@@ -1,8 +1,23 @@
 #include "engine/render/gl/mesh_geometry.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace tessaro::engine {
+
+Bounds Bounds::Placed(const glm::mat4& placement) const {
+  Bounds placed{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 point = glm::vec3(placement * glm::vec4(Corner(corner), 1.0f));
+    placed.min = glm::min(placed.min, point);
+    placed.max = glm::max(placed.max, point);
+  }
+  return placed;
+}
+
+Bounds Bounds::Union(const Bounds& other) const {
+  return {glm::min(min, other.min), glm::max(max, other.max)};
+}
 
 std::uint32_t MeshGeometry::AddVertex(const MeshVertex& vertex) {
   vertices.push_back(vertex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -26,6 +27,10 @@ struct Bounds {
   glm::vec3 Corner(int index) const {
     return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
   }
+  // The box around this one's corners once `placement` has moved them.
+  Bounds Placed(const glm::mat4& placement) const;
+  // The box around both.
+  Bounds Union(const Bounds& other) const;
 };
 
 // Triangles over a list of vertices, in the mesh's own space. Every triangle (a, b, c) is wound so

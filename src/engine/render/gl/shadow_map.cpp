@@ -43,17 +43,11 @@ glm::mat4 LightViewProjection(const Bounds& bounds, const glm::vec3& direction) 
   const glm::vec3 travel = glm::normalize(direction);
   const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAt(centre - travel * reach * 2.0f, centre, up);
-  glm::vec3 low(INFINITY);
-  glm::vec3 high(-INFINITY);
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 seen = glm::vec3(view * glm::vec4(bounds.Corner(corner), 1.0f));
-    low = glm::min(low, seen);
-    high = glm::max(high, seen);
-  }
+  const Bounds seen = bounds.Placed(view);
   // The view looks down -z: the nearest point has the highest z.
   const glm::vec3 margin(0.01f);
-  low -= margin;
-  high += margin;
+  const glm::vec3 low = seen.min - margin;
+  const glm::vec3 high = seen.max + margin;
   return glm::ortho(low.x, high.x, low.y, high.y, -high.z, -low.z) * view;
 }
 
