@@ -24,10 +24,6 @@ inline std::vector<Coord> Points(std::string_view points) {
   return cells;
 }
 
-inline SpotStates Stone(bool black) {
-  return black ? SpotStates::black : SpotStates::white;
-}
-
 // Puts stones of one colour on the given points, each taken from the lowest slot of its own bank
 // that still holds one, so that every colour keeps its nine stones.
 inline void Put(MillsField& field, std::string_view points, bool black) {
