@@ -10,6 +10,11 @@
 namespace tessaro {
 namespace {
 
+void PlayRandomMove(MillsField& field, std::mt19937& random) {
+  const std::vector<Move> moves = field.GetAvailableMoves(true);
+  field.DoMove(moves[random() % moves.size()], true);
+}
+
 // Plays random legal moves from the start until the side to move is in `phase`.
 void PlayUntil(MillsField& field, MillsState phase) {
   for (unsigned seed = 1;; ++seed) {
@@ -19,8 +24,7 @@ void PlayUntil(MillsField& field, MillsState phase) {
       if (field.currState == phase && field.GetStonesLeft(false) + field.GetStonesLeft(true) >= 8) {
         return;
       }
-      const std::vector<Move> moves = field.GetAvailableMoves(true);
-      field.DoMove(moves[random() % moves.size()], true);
+      PlayRandomMove(field, random);
     }
   }
 }
@@ -72,8 +76,7 @@ void BM_RandomGame(benchmark::State& state) {
   for (auto _ : state) {
     MillsField field;
     for (int ply = 0; ply < 400 && field.currState != MillsState::gameover; ++ply) {
-      const std::vector<Move> moves = field.GetAvailableMoves(true);
-      field.DoMove(moves[random() % moves.size()], true);
+      PlayRandomMove(field, random);
       ++plies;
     }
     benchmark::DoNotOptimize(field.blackWins);
