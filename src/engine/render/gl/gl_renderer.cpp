@@ -28,6 +28,11 @@ const Material kDefaultMaterial{"Default-Material", {0.8f, 0.8f, 0.8f, 1.0f}, ""
 constexpr GLenum kMainTextureUnit = GL_TEXTURE0;
 constexpr GLenum kShadowMapUnit = GL_TEXTURE1;
 
+// What a sampler uniform holds to read the texture bound to `unit`.
+constexpr int SamplerIndex(GLenum unit) {
+  return static_cast<int>(unit - GL_TEXTURE0);
+}
+
 glm::vec4 ToVec4(const Color& c) {
   return {c.r, c.g, c.b, c.a};
 }
@@ -227,8 +232,8 @@ void GlRenderer::UseSurfaceProgram(const SurfaceProgram& program, const Frame& f
   program.program.Use();
   ShaderProgram::Set(program.viewProjection, frame.viewProjection);
   ShaderProgram::Set(program.shadowMatrix, ClipToTextureSpace() * frame.lightViewProjection);
-  ShaderProgram::Set(program.mainTexture, 0);
-  ShaderProgram::Set(program.shadowMap, 1);
+  ShaderProgram::Set(program.mainTexture, SamplerIndex(kMainTextureUnit));
+  ShaderProgram::Set(program.shadowMap, SamplerIndex(kShadowMapUnit));
   ShaderProgram::Set(program.shadowTexel, 1.0f / static_cast<float>(shadowMap_.side()));
   ShaderProgram::Set(program.toLight, -frame.sun.direction);
   ShaderProgram::Set(program.lightColor, frame.sun.color);
