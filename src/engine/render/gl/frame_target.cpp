@@ -60,10 +60,13 @@ void FrameTarget::Resolve() {
   if (samples_ > 1) Blit(drawn_.framebuffer.id(), resolved_.framebuffer.id());
 }
 
+GLuint FrameTarget::FinishedFramebuffer() const {
+  return samples_ > 1 ? resolved_.framebuffer.id() : drawn_.framebuffer.id();
+}
+
 Image FrameTarget::Read() const {
-  const GLuint source = samples_ > 1 ? resolved_.framebuffer.id() : drawn_.framebuffer.id();
   Image image(size_.x, size_.y);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   image.FlipRows();
@@ -73,7 +76,7 @@ Image FrameTarget::Read() const {
 }
 
 void FrameTarget::Present() const {
-  Blit(samples_ > 1 ? resolved_.framebuffer.id() : drawn_.framebuffer.id(), 0);
+  Blit(FinishedFramebuffer(), 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

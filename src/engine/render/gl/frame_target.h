@@ -33,6 +33,8 @@ class FrameTarget {
   };
   static Buffers Make(glm::ivec2 size, int samples);
   void Blit(GLuint from, GLuint to) const;
+  // The framebuffer holding the finished frame: the resolved one when drawing multisampled.
+  GLuint FinishedFramebuffer() const;
 
   int samples_;
   glm::ivec2 size_{0};
