@@ -8,10 +8,6 @@
 namespace tessaro::testing {
 namespace {
 
-SpotStates StoneOf(bool black) {
-  return black ? SpotStates::black : SpotStates::white;
-}
-
 int PutOnBoard(MillsField& board, const std::string& points, bool black) {
   int count = 0;
   for (const std::string& token : SplitRecord(points)) {
