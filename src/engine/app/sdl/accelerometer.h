@@ -20,7 +20,6 @@ class Accelerometer {
 
   // The reading now, when it differs from the one returned before.
   std::optional<glm::vec3> ChangedReading();
-  bool hasSensor() const { return sensor_ != nullptr; }
 
  private:
   glm::vec3 Reading() const;

@@ -33,12 +33,6 @@ void MeshGeometry::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, st
   AddTriangle(a, c, d);
 }
 
-void MeshGeometry::Append(const MeshGeometry& other) {
-  const auto offset = static_cast<std::uint32_t>(vertices.size());
-  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-  for (const std::uint32_t index : other.indices) indices.push_back(index + offset);
-}
-
 Bounds MeshGeometry::bounds() const {
   if (vertices.empty()) return {};
   Bounds box{vertices.front().position, vertices.front().position};

@@ -43,8 +43,6 @@ struct MeshGeometry {
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   // Two triangles over a quad whose corners go round in the triangles' winding.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-  // Adds every triangle of `other`.
-  void Append(const MeshGeometry& other);
 
   Bounds bounds() const;
 };
