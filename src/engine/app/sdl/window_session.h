@@ -44,9 +44,6 @@ class WindowSession {
   // cannot be written.
   bool Run(FrameLoop& loop, const WindowRun& run, std::string& problem);
 
-  ImGuiUi& ui() { return *ui_; }
-  GlRenderer& renderer() { return *renderer_; }
-
  private:
   WindowSession(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer,
                 int samples);
