@@ -23,7 +23,6 @@ class FrameTarget {
   Image Read() const;
   // Copies the resolved frame to the window's framebuffer.
   void Present() const;
-  glm::ivec2 size() const { return size_; }
 
  private:
   struct Buffers {
