@@ -1,5 +1,6 @@
 #include "engine/scene/json_field_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -70,12 +71,16 @@ glm::vec<N, float> ReadNumbers(const json& value, const JsonPlace& place, int le
   return numbers;
 }
 
+bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> names) {
+  return std::ranges::find(names, key) != names.end();
+}
+
 void RejectUnknownKeysOf(const json& object, const JsonPlace& place,
                          std::initializer_list<std::string_view> known, std::string_view owner) {
   for (const auto& [key, unused] : object.items()) {
-    bool isKnown = false;
-    for (std::string_view name : known) isKnown = isKnown || key == name;
-    if (!isKnown) Fail(place / key, "unknown field " + Quoted(key) + " of " + std::string(owner));
+    if (!IsOneOf(key, known)) {
+      Fail(place / key, "unknown field " + Quoted(key) + " of " + std::string(owner));
+    }
   }
 }
 
@@ -86,9 +91,9 @@ GameObject* ReadReference(const json& value, const JsonPlace& place, const ReadC
     Expected(place, "a reference {\"ref\": \"path\"} or null", value);
   }
   for (const auto& [key, unused] : value.items()) {
-    bool known = key == "ref";
-    for (std::string_view extra : extraKeys) known = known || key == extra;
-    if (!known) Fail(place / key, "unknown key " + Quoted(key) + " in a reference");
+    if (key != "ref" && !IsOneOf(key, extraKeys)) {
+      Fail(place / key, "unknown key " + Quoted(key) + " in a reference");
+    }
   }
   const json& path = value["ref"];
   if (!path.is_string()) Expected(place / "ref", "a path", path);
@@ -179,11 +184,9 @@ const json* JsonFieldReader::Select(std::string_view name, JsonPlace& place) {
 void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> reserved,
                                         std::string_view owner) const {
   for (const auto& [key, unused] : value_.items()) {
-    if (read_.contains(key)) continue;
-    bool isReserved = false;
-    for (std::string_view name : reserved) isReserved = isReserved || key == name;
-    if (!isReserved)
+    if (!read_.contains(key) && !IsOneOf(key, reserved)) {
       Fail(place_ / key, "unknown field " + Quoted(key) + " of " + std::string(owner));
+    }
   }
 }
 
