@@ -9,18 +9,19 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/gl/font_atlas.h"
+
 namespace tessaro::engine {
 namespace {
 
 // Glyphs are drawn at this size and scaled to the size a control or label asks for.
 constexpr float kFontPixels = 48.0f;
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-// By FontStyle: normal, bold, italic, bold and italic.
+// By FontStyle, beside the default font: normal, bold, italic, bold and italic.
 constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                       "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
 ImFont* LoadFont(const char* file) {
-  const std::string path = std::string(kFontFolder) + file;
+  const std::filesystem::path path = DefaultFontFile().replace_filename(file);
   ImGuiIO& io = ImGui::GetIO();
   // ImGui stops the program on a font file it cannot read, so it only gets files that exist.
   if (!std::filesystem::is_regular_file(path)) return io.Fonts->AddFontDefault();
