@@ -4,6 +4,9 @@
 
 namespace tessaro::engine {
 
+// The desktop's program that hands a web address to the user's browser.
+inline constexpr const char* kWebAddressOpener = "xdg-open";
+
 // Opens a web address that has already been checked. Returns false when it could not be handed on.
 class Browser {
  public:

@@ -14,13 +14,13 @@ SystemBrowser::SystemBrowser(Log& log) : log_(log) {}
 
 bool SystemBrowser::Open(const std::string& address) {
   ReapFinished();
-  std::string program = "xdg-open";
+  std::string program = kWebAddressOpener;
   std::string argument = address;
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   const int failure = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ);
   if (failure != 0) {
-    log_.Error("could not start xdg-open: " + std::string(std::strerror(failure)));
+    log_.Error(std::string("could not start ") + kWebAddressOpener + ": " + std::strerror(failure));
     return false;
   }
   running_.push_back(pid);

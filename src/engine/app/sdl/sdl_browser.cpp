@@ -7,18 +7,14 @@
 #include <sstream>
 
 namespace tessaro::engine {
-namespace {
-
-constexpr const char* kOpener = "xdg-open";
-
-}  // namespace
 
 SdlBrowser::SdlBrowser(Log& log) : log_(log) {}
 
 bool SdlBrowser::Open(const std::string& address) {
   const char* path = std::getenv("PATH");
-  if (!FindProgram(kOpener, path != nullptr ? path : "")) {
-    log_.Error(std::string("cannot open web addresses: ") + kOpener + " is not installed");
+  if (!FindProgram(kWebAddressOpener, path != nullptr ? path : "")) {
+    log_.Error(std::string("cannot open web addresses: ") + kWebAddressOpener +
+               " is not installed");
     return false;
   }
   if (SDL_OpenURL(address.c_str()) != 0) {
