@@ -58,6 +58,12 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
+// A layer given by its number: a whole number from 0 to 31.
+bool IsLayerNumber(const json& value) {
+  return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+         value.get<std::int64_t>() <= 31;
+}
+
 // The placement a scene file gives an object: local position, rotation (Euler degrees) and scale.
 struct TransformEntry {
   glm::vec3 position{0.0f};
@@ -149,8 +155,7 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
 void SceneBuilder::ReadLayers(const json& layers, const JsonPlace& place) {
   if (!layers.is_object()) Fail(place, "expected an object of layer names and numbers");
   for (const auto& [name, number] : layers.items()) {
-    if (!number.is_number_integer() || number.get<std::int64_t>() < 0 ||
-        number.get<std::int64_t>() > 31) {
+    if (!IsLayerNumber(number)) {
       Fail(place / name, "a layer number is a whole number from 0 to 31");
     }
     scene_->SetLayerName(number.get<int>(), name);
@@ -242,8 +247,7 @@ void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, Gam
       object.layer = scene_->NameToLayer(layer.get<std::string>());
       if (object.layer < 0)
         Fail(place / "layer", "no layer named " + Quoted(layer.get<std::string>()));
-    } else if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 &&
-               layer.get<std::int64_t>() <= 31) {
+    } else if (IsLayerNumber(layer)) {
       object.layer = layer.get<int>();
     } else {
       Fail(place / "layer", "a layer is a name or a whole number from 0 to 31");
