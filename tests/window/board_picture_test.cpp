@@ -2,7 +2,6 @@
 // begun, checked against a headless twin run of the same frames, which says where each thing
 // stands on the picture.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "match/game_manager.h"
+#include "picture_check.h"
 #include "presentation/coin_home.h"
 #include "tessaro_process.h"
 
@@ -24,16 +24,10 @@ namespace {
 constexpr int kFrames = 330;  // 5.5 s: the coins are home and white is to move
 constexpr glm::vec2 kPictureSize{1280.0f, 720.0f};
 
-float Brightness(glm::u8vec4 p) {
-  return (p.r + p.g + p.b) / 3.0f;
-}
-
 class BoardPicture : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Every case runs in a process of its own, side by side with the others.
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
-                                       ("board_picture_" + std::to_string(getpid()) + ".png");
+    const std::filesystem::path file = Temp("board_picture.png");
     const Finished run =
         RunTessaro({"play", "--screenshot", file.string(), "--frames", std::to_string(kFrames)});
     ASSERT_EQ(run.status, 0) << run.errors;

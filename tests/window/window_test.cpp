@@ -2,7 +2,6 @@
 // case drives a real X window with xdotool; it needs a display (scripts/test runs this suite under
 // xvfb-run).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "picture_check.h"
 #include "tessaro_process.h"
 
 namespace tessaro::window_test {
@@ -28,15 +28,6 @@ using engine::GameObject;
 using engine::Image;
 
 const std::filesystem::path kScenes = TESSARO_SCENES_DIR;
-
-// A file of this test process: test cases run side by side, each in a process of its own.
-std::filesystem::path Temp(const std::string& name) {
-  return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + name);
-}
-
-float Brightness(glm::u8vec4 p) {
-  return (p.r + p.g + p.b) / 3.0f;
-}
 
 // A scene file loaded without a window, to find where its objects land on the picture.
 class SceneOnPicture {
