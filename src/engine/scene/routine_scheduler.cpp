@@ -21,23 +21,24 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   return id;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
+template <class Which>
+void RoutineScheduler::StopWhere(Which which) {
   for (Entry& entry : entries_) {
-    if (entry.id == handle) entry.stopped = true;
+    if (which(entry)) entry.stopped = true;
   }
   RemoveFinished();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  StopWhere([handle](const Entry& entry) { return entry.id == handle; });
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (Entry& entry : entries_) {
-    if (entry.owner == &owner) entry.stopped = true;
-  }
-  RemoveFinished();
+  StopWhere([&owner](const Entry& entry) { return entry.owner == &owner; });
 }
 
 void RoutineScheduler::StopAllNow() {
-  for (Entry& entry : entries_) entry.stopped = true;
-  RemoveFinished();
+  StopWhere([](const Entry&) { return true; });
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -63,14 +64,14 @@ void RoutineScheduler::Resume(RoutineHandle id) {
   ++resuming_;
   coroutine.resume();
   --resuming_;
-  // `entry` may be stale: the routine may have started others.
-  if (coroutine.done()) {
-    for (Entry& each : entries_) {
-      if (each.id == id) each.stopped = true;
-    }
-  }
+  // `entry` may be stale: the routine may have started others. Take what it threw before a
+  // finished routine is removed.
   const std::exception_ptr error = coroutine.promise().error;
-  RemoveFinished();
+  if (coroutine.done()) {
+    Stop(id);
+  } else {
+    RemoveFinished();
+  }
   if (error) std::rethrow_exception(error);
 }
 

@@ -40,6 +40,9 @@ class RoutineScheduler {
 
   // Resumes one routine (if it is still there and not stopped); rethrows what it threw.
   void Resume(RoutineHandle id);
+  // Marks the routines that `which` picks as stopped, then removes them when none is running.
+  template <class Which>
+  void StopWhere(Which which);
   void RemoveFinished();
 
   const Time& clock_;
