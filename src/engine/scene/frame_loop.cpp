@@ -8,30 +8,34 @@ namespace tessaro::engine {
 
 namespace {
 
+// Calls `hook` on every enabled component of an active object, in the order the components were
+// added. Components added meanwhile are called too.
+template <class Hook>
+void ForEachActiveComponent(Scene& scene, Hook hook) {
+  const auto& components = scene.components();
+  for (std::size_t index = 0; index < components.size(); ++index) {
+    Component* component = components[index];
+    if (component != nullptr && component->isActiveAndEnabled()) hook(*component);
+  }
+}
+
 // Calls `hook` on every started component that is enabled on an active object, in the order
 // the components were added. Components added meanwhile wait for their Start.
 template <class Hook>
 void CallStarted(Scene& scene, Hook hook) {
-  const auto& components = scene.components();
-  for (std::size_t index = 0; index < components.size(); ++index) {
-    Component* component = components[index];
-    if (component != nullptr && component->started() && component->isActiveAndEnabled()) {
-      hook(*component);
-    }
-  }
+  ForEachActiveComponent(scene, [&hook](Component& component) {
+    if (component.started()) hook(component);
+  });
 }
 
 }  // namespace
 
 void FrameLoop::StartNewComponents(Scene& scene) {
-  const auto& components = scene.components();
-  for (std::size_t index = 0; index < components.size(); ++index) {
-    Component* component = components[index];
-    if (component != nullptr && !component->started_ && component->isActiveAndEnabled()) {
-      component->started_ = true;
-      component->Start();
-    }
-  }
+  ForEachActiveComponent(scene, [](Component& component) {
+    if (component.started_) return;
+    component.started_ = true;
+    component.Start();
+  });
 }
 
 FrameLoop::FrameLoop(SceneManager& scenes, Time& clock) : scenes_(scenes), clock_(clock) {}
