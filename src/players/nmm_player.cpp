@@ -136,7 +136,7 @@ void nmmPlayer::PlayerMove() {
   if (currState == GameState::Waiting) currState = GameState::Selecting;
   if (ui) {
     ui->ClearHighlights();
-    for (const Spot* source : GetFromSpots()) ui->HighlightField(source->coordinate, true);
+    HighlightSources();
   }
   selectedCoordinate = Coord();
 }
@@ -147,6 +147,10 @@ void nmmPlayer::ShowMoves(Coord point) {
   for (const Move& move : LegalMoves()) {
     if (move.from == point) ui->HighlightField(move.to, false);
   }
+  HighlightSources();
+}
+
+void nmmPlayer::HighlightSources() {
   for (const Spot* source : GetFromSpots()) ui->HighlightField(source->coordinate, true);
 }
 

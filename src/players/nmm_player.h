@@ -79,6 +79,8 @@ class nmmPlayer : public engine::Component {
   void PlayerMove();
   void SelectField(Coord c);
   void ShowMoves(Coord point);
+  // Marks every source of a legal move; needs the interface.
+  void HighlightSources();
   void MoveDone(Coord from, Coord to);
   void Deselect();
   void SetBankThinking(bool active) const;
