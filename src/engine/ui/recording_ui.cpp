@@ -21,25 +21,11 @@ void RecordingUi::Label(const Rect& rect, std::string_view text, const GUIStyle&
 }
 
 bool RecordingUi::Button(const ControlView& control) {
-  drawing_.push_back({DrawnItem::Kind::button,
-                      std::string(control.name),
-                      control.rect,
-                      std::string(control.label),
-                      {},
-                      control.interactable,
-                      false});
-  return Take(control.name, control.interactable, clicks_);
+  return DrawControl(DrawnItem::Kind::button, control, false, clicks_);
 }
 
 bool RecordingUi::Toggle(const ControlView& control, bool isOn) {
-  drawing_.push_back({DrawnItem::Kind::toggle,
-                      std::string(control.name),
-                      control.rect,
-                      std::string(control.label),
-                      {},
-                      control.interactable,
-                      isOn});
-  return Take(control.name, control.interactable, flips_);
+  return DrawControl(DrawnItem::Kind::toggle, control, isOn, flips_);
 }
 
 const DrawnItem* RecordingUi::Find(DrawnItem::Kind kind, std::string_view name) const {
@@ -65,10 +51,17 @@ bool RecordingUi::Request(DrawnItem::Kind kind, std::string_view name,
   return shown;
 }
 
-bool RecordingUi::Take(std::string_view name, bool interactable,
-                       std::vector<std::string>& requests) {
-  if (!interactable) return false;
-  const auto request = std::find(requests.begin(), requests.end(), name);
+bool RecordingUi::DrawControl(DrawnItem::Kind kind, const ControlView& control, bool isOn,
+                              std::vector<std::string>& requests) {
+  drawing_.push_back({kind,
+                      std::string(control.name),
+                      control.rect,
+                      std::string(control.label),
+                      {},
+                      control.interactable,
+                      isOn});
+  if (!control.interactable) return false;
+  const auto request = std::find(requests.begin(), requests.end(), control.name);
   if (request == requests.end()) return false;
   requests.erase(request);
   return true;

@@ -45,7 +45,9 @@ class RecordingUi : public UiBackend {
 
  private:
   bool Request(DrawnItem::Kind kind, std::string_view name, std::vector<std::string>& requests);
-  bool Take(std::string_view name, bool interactable, std::vector<std::string>& requests);
+  // Records a button or a toggle and reports whether it takes a pending request of its name.
+  bool DrawControl(DrawnItem::Kind kind, const ControlView& control, bool isOn,
+                   std::vector<std::string>& requests);
 
   std::vector<DrawnItem> drawing_;
   std::vector<DrawnItem> lastFrame_;
