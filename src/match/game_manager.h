@@ -100,6 +100,8 @@ class GameManager : public engine::Component {
  private:
   void ListenToPlayersAndBanks();
   void FindCameraTour();
+  // The first request of a game, after the camera tour or a restart.
+  void BeginPlay();
   nmmPlayer& PlayerOf(bool black) const { return black ? *blackPlayer : *whitePlayer; }
   CoinHome& HomeOf(bool black) const { return black ? *blackHome : *whiteHome; }
   void HideThinking() const;

@@ -8,17 +8,19 @@ namespace tessaro {
 
 void GameManager::CameraMoved(engine::GameObject* /*camAnchor*/) {
   if (!wired_ || restarting || gameRunning) return;
-  RequestMove();
-  onGameStarted.Invoke();
-  gameRunning = true;
+  BeginPlay();
 }
 
 void GameManager::HomesInitialized(CoinHome* /*home*/) {
   if (!whiteHome->initialized || !blackHome->initialized || !restarting) return;
+  BeginPlay();
+  restarting = false;
+}
+
+void GameManager::BeginPlay() {
   RequestMove();
   onGameStarted.Invoke();
   gameRunning = true;
-  restarting = false;
 }
 
 void GameManager::RequestMove() {
