@@ -74,18 +74,21 @@ float Input::GetAxis(std::string_view axisName) const {
 }
 
 bool Input::GetButton(std::string_view buttonName) const {
-  const VirtualButton* button = FindButton(buttonName);
-  return button && (GetMouseButton(button->pointerButton) || GetKey(button->key));
+  return ReadButton(buttonName, &Input::GetMouseButton, &Input::GetKey);
 }
 
 bool Input::GetButtonDown(std::string_view buttonName) const {
-  const VirtualButton* button = FindButton(buttonName);
-  return button && (GetMouseButtonDown(button->pointerButton) || GetKeyDown(button->key));
+  return ReadButton(buttonName, &Input::GetMouseButtonDown, &Input::GetKeyDown);
 }
 
 bool Input::GetButtonUp(std::string_view buttonName) const {
+  return ReadButton(buttonName, &Input::GetMouseButtonUp, &Input::GetKeyUp);
+}
+
+bool Input::ReadButton(std::string_view buttonName, PointerButtonRead pointerRead,
+                       KeyRead keyRead) const {
   const VirtualButton* button = FindButton(buttonName);
-  return button && (GetMouseButtonUp(button->pointerButton) || GetKeyUp(button->key));
+  return button && ((this->*pointerRead)(button->pointerButton) || (this->*keyRead)(button->key));
 }
 
 const Input::VirtualButton* Input::FindButton(std::string_view buttonName) const {

@@ -68,6 +68,12 @@ class Input {
   void Apply(const KeyReleased& event);
   void Apply(const AccelerationMeasured& event);
 
+  using PointerButtonRead = bool (Input::*)(int) const;
+  using KeyRead = bool (Input::*)(KeyCode) const;
+
+  // A named button read as its pointer button or its key, by the same kind of read.
+  bool ReadButton(std::string_view buttonName, PointerButtonRead pointerRead,
+                  KeyRead keyRead) const;
   const VirtualButton* FindButton(std::string_view buttonName) const;
   void ReportUnknown(std::string_view kind, std::string_view name) const;
 
