@@ -15,10 +15,6 @@ namespace {
 // The shape of a body without colliders: it gives the body a sensible inertia and touches nothing.
 constexpr float kShapelessRadius = 0.5f;
 
-int LayerBit(std::int32_t layer) {
-  return layer >= 0 && layer < 32 ? static_cast<int>(1u << layer) : 0;
-}
-
 Pose PoseOf(GameObject& object) {
   return {object.transform().position(), object.transform().rotation()};
 }
@@ -89,7 +85,7 @@ void PhysicsEntry::BuildShape() {
 void PhysicsEntry::BuildObject(const glm::vec3& gravity) {
   const btTransform start = ToBullet(pose_.position, pose_.rotation);
   const bool touches = !colliders_.empty();
-  const int group = touches ? LayerBit(settings_.layer) : 0;
+  const int group = touches ? static_cast<int>(LayerBit(settings_.layer)) : 0;
   const int mask = touches ? static_cast<int>(settings_.collidesWith) : 0;
   if (body_ == nullptr) {
     object_ = std::make_unique<btCollisionObject>();

@@ -19,6 +19,11 @@ class Collider;
 class GameObject;
 class RigidBody;
 
+// A layer's bit in a collision mask; no bit for a layer outside 0..31.
+inline std::uint32_t LayerBit(std::int32_t layer) {
+  return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
 struct PartSettings {
   ColliderShape shape;
   bool isTrigger = false;

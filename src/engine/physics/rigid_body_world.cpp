@@ -23,7 +23,7 @@ btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b
 }
 
 bool ValidLayer(int layer) {
-  return layer >= 0 && layer < 32;
+  return LayerBit(layer) != 0;
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace {
 constexpr float kFarthest = 1e5f;
 
 bool OnLayer(const PhysicsEntry& entry, std::uint32_t layerMask) {
-  const std::int32_t layer = entry.settings().layer;
-  return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
+  return (layerMask & LayerBit(entry.settings().layer)) != 0;
 }
 
 // The nearest hit on a collider of the mask's layers, remembering which part of the entry's
