@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/command_status.h"
 #include "app/script/match_session.h"
 #include "app/script/move_teller.h"
 #include "rules/mills_field.h"
@@ -12,8 +13,6 @@
 namespace tessaro::app {
 
 namespace {
-
-constexpr int kFailed = 1;
 
 std::string SecondsText(float seconds) {
   std::ostringstream text;
