@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_status.h"
 #include "app/commands.h"
 #include "rules/board_text.h"
 #include "rules/mills_field.h"
@@ -27,10 +28,7 @@ int RunSampleGame() {
     MillsField field;
     const std::vector<std::string> played(tokens.begin(), tokens.begin() + shown);
     const RecordResult result = ApplyRecord(field, played);
-    if (!result.ok()) {
-      std::cerr << "error: sample game: " << result.error << "\n";
-      return 1;
-    }
+    if (!result.ok()) return TellError("sample game: " + result.error, kFailed);
     std::cout << "\nAfter move " << shown << " (" << played.back() << "):\n" << BoardText(field);
   }
   return 0;
