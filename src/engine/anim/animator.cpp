@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/quoted.h"
 #include "engine/anim/clip_pose.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -15,10 +16,6 @@ std::string_view TypeName(AnimatorParameterType type) {
     if (entry.value == static_cast<std::int32_t>(type)) return entry.name;
   }
   return "?";
-}
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace

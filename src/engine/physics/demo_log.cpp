@@ -14,10 +14,6 @@ void LogDemoEvent(const GameObject& object, std::string_view what) {
   Log::Shared().Info(std::string(time) + Quoted(object.name) + " " + std::string(what));
 }
 
-std::string Quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
-}
-
 std::string PointText(glm::vec2 point) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.y);

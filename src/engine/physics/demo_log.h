@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/quoted.h"
+
 namespace tessaro::engine {
 
 class GameObject;
@@ -12,7 +14,6 @@ class GameObject;
 // Lines of the demo components: the scene time, the object's name, what happened.
 void LogDemoEvent(const GameObject& object, std::string_view what);
 
-std::string Quoted(std::string_view name);
 std::string PointText(glm::vec2 point);
 std::string PointText(const glm::vec3& point);
 

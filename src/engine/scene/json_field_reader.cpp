@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/quoted.h"
 #include "engine/maths/rotation.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/event_wiring.h"
@@ -16,10 +17,6 @@ namespace tessaro::engine {
 using nlohmann::json;
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 std::string KindOf(const json& value) {
   switch (value.type()) {

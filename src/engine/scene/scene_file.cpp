@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/quoted.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/json_field_reader.h"
 #include "engine/scene/scene.h"
@@ -17,10 +18,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 // "line L, column C" of a byte offset (1-based, as the parser reports it).
 std::string LineAndColumn(std::string_view text, std::size_t byte) {
