@@ -1,11 +1,12 @@
 // Depth-4 searches of the computer opponent on one core; reports nodes (ExecuteMove calls) per
-// second.
+// second and the heap allocations the search makes per node.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "ai/fixed_bits.h"
+#include "allocation_count.h"
 #include "ai/search.h"
 #include "engine/core/random.h"
 #include "rules/notation.h"
@@ -35,17 +36,22 @@ void SearchFrom(benchmark::State& state, const char* record) {
   auto table = std::make_shared<RandomBools>(random);
   engine::Log log("bench", false);
   std::int64_t nodes = 0;
+  std::uint64_t allocations = 0;
   for (auto _ : state) {
     table->randomBoolCounter = 0;  // every iteration searches the same tree
     Search search(MakeSearchBoard(position), kDepth, Weights{}, table, log);
     AiResponseQueue queue;
+    const bench::AllocationCount counted;
     benchmark::DoNotOptimize(search.MiniMaxStarter(position.blacksTurn, kDepth, -kSearchWindow,
                                                    kSearchWindow, 1, queue));
+    allocations += counted.made();
     nodes += search.Nodes();
   }
   state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) / state.iterations());
   state.counters["nodes_per_second"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["allocations_per_node"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(nodes));
 }
 
 BENCHMARK_CAPTURE(SearchFrom, start, kStart)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "allocation_count.h"
 #include "app/scene_session.h"
 #include "app/script/sides.h"
 #include "engine/core/manual_thread_pool.h"
@@ -26,9 +27,10 @@ constexpr double kLongestMatch = 3600.0;
 // The board scene with the computer on both sides, searching on `searches`.
 class ComputerMatch {
  public:
-  explicit ComputerMatch(engine::ThreadPool& searches) : session_(TESSARO_SCENES_DIR, clock_) {
-    session_.AddSetupStep([&searches](engine::Scene& scene) {
-      app::ApplySides(scene, {true, true});
+  explicit ComputerMatch(engine::ThreadPool& searches, app::Sides sides = {true, true})
+      : session_(TESSARO_SCENES_DIR, clock_) {
+    session_.AddSetupStep([&searches, sides](engine::Scene& scene) {
+      app::ApplySides(scene, sides);
       app::UseSearchPool(scene, searches);
     });
     if (session_.Load("Tessaro")) throw std::runtime_error("the board scene does not load");
@@ -60,6 +62,20 @@ void BM_BoardFrameWhileTheComputerThinks(benchmark::State& state) {
   for (auto _ : state) match.Frame();
 }
 BENCHMARK(BM_BoardFrameWhileTheComputerThinks)->Unit(benchmark::kMicrosecond);
+
+// White is a person who has not moved yet: every coin has landed and nothing changes from frame
+// to frame but the idle animations. Such a frame should not touch the heap.
+void BM_BoardFrameAtRest(benchmark::State& state) {
+  engine::ManualThreadPool searches;
+  ComputerMatch match(searches, {false, true});
+  match.RunToTheFirstRequest();
+  for (int frame = 0; frame < 120; ++frame) match.Frame();
+  const bench::AllocationCount counted;
+  for (auto _ : state) match.Frame();
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BoardFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 // One iteration is a whole match on the machine's worker threads; the counters give its longest
 // frame and its length.
