@@ -97,9 +97,10 @@ TEST_F(PersonTest, TappingAnotherSourceMovesTheSelectionAndTheSelectedOneDeselec
   EXPECT_EQ(scene.Sources(white), (std::vector<Coord>{At("b4"), At("f4")}));
 
   ASSERT_TRUE(scene.Tap(white, At("b4")));
-  ASSERT_TRUE(scene.Tap(white, At("b2")));
+  ASSERT_TRUE(scene.Tap(white, At("f4")));
+  ASSERT_TRUE(scene.Tap(white, At("f2")));
   ASSERT_EQ(scene.reported.size(), 1u);
-  EXPECT_EQ(scene.reported[0].first, Move(At("b4"), At("b2")));
+  EXPECT_EQ(scene.reported[0].first, Move(At("f4"), At("f2"))) << "the move leaves the new source";
 }
 
 TEST_F(PersonTest, RequestsWhileBuildingAMoveAndTapsWhileWaitingAreIgnored) {
