@@ -49,11 +49,19 @@ Coin* BoardMatch::CoinAt(Coord cell) {
 }
 
 int BoardMatch::CoinsMoving() {
-  int moving = 0;
+  return CountCoins(true);
+}
+
+int BoardMatch::CoinsLanded() {
+  return CountCoins(false);
+}
+
+int BoardMatch::CountCoins(bool moving) {
+  int count = 0;
   for (const CoinHome* home : {game().whiteHome.get(), game().blackHome.get()}) {
-    for (const engine::ComponentRef<Coin>& coin : home->coins) moving += coin->moving ? 1 : 0;
+    for (const engine::ComponentRef<Coin>& coin : home->coins) count += coin->moving == moving ? 1 : 0;
   }
-  return moving;
+  return count;
 }
 
 std::vector<Coord> BoardMatch::HighlightedCells(const nmmPlayer& player) {

@@ -35,11 +35,16 @@ class BoardMatch {
   Coin* CoinAt(Coord cell);
   // The coins in flight.
   int CoinsMoving();
+  // The coins spawned that have come to rest.
+  int CoinsLanded();
   std::vector<Coord> HighlightedCells(const nmmPlayer& player);
 
   std::vector<std::string> told;
 
  private:
+  // The coins spawned that are in flight, or at rest.
+  int CountCoins(bool moving);
+
   engine::Time clock_;
   app::HeadlessBoard board_;
 };

@@ -196,11 +196,14 @@ TEST(BoardMatch, SwitchingAThinkingSideToAPersonShowsItsSourcesAtOnce) {
 
 TEST(BoardMatch, ControlsWaitForTheMatchAndUndoWaitsForAPerson) {
   BoardMatch match;
-  for (const char* control : {"Undo", "Restart"}) {
+  match.session().Wait(0.5f);
+  ASSERT_LT(match.CoinsLanded(), 18) << "the coins are still coming";
+  for (const char* control : {"Undo", "Restart", "View"}) {
     EXPECT_NE(match.session().Press(control), "") << control;
   }
   EXPECT_NE(match.session().Toggle("White", true), "");
   match.RunUntilPersonToMove();
+  EXPECT_EQ(match.CoinsLanded(), 18) << "the first request waits for every coin";
   ASSERT_EQ(match.session().Toggle("White", true), "");  // now the computer plays both sides
   match.session().RunFrame();
   EXPECT_EQ(match.session().Press("Undo"), "the button \"Undo\" cannot be used now");
