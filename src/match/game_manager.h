@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -108,6 +109,8 @@ class GameManager : public engine::Component {
   void HideWinDisplays() const;
   void ShowBankOfSideToMove() const;
   bool AnySideThinkingOnItsTurn() const;
+  // How many moves one press of Undo takes back.
+  std::size_t MovesToTakeBack() const;
   // Whether the move is one of the board's legal moves.
   bool IsLegal(const Move& move) const;
 

@@ -1,4 +1,7 @@
 // GameManager: undo, restart, side switches and scene changes, asked for by the scene's controls.
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "match/game_manager.h"
 
@@ -6,11 +9,25 @@ namespace tessaro {
 
 void GameManager::UndoMove() {
   if (!wired_ || AnySideThinkingOnItsTurn() || (blackPlayer->isAI && whitePlayer->isAI)) return;
-  if (!millsField->Undo(false)) return;
+  const std::size_t moves = MovesToTakeBack();
+  if (moves == 0) return;
+  for (std::size_t move = 0; move < moves; ++move) millsField->Undo(false);
   currState = GameState::Moving;
-  // Against the computer, its reply goes back together with the person's move before it.
-  const bool computerToMove = millsField->blacksTurn ? blackPlayer->isAI : whitePlayer->isAI;
-  if (computerToMove) millsField->Undo(false);
+}
+
+// Two people: the last move. Against the computer: back to the start of the person's last turn,
+// so the computer's whole reply and the person's whole move go back together, each with its
+// take; nothing while the person has had no turn.
+std::size_t GameManager::MovesToTakeBack() const {
+  const std::vector<MillsField::LastState>& history = millsField->history;
+  if (!blackPlayer->isAI && !whitePlayer->isAI) return history.empty() ? 0 : 1;
+  const bool person = !blackPlayer->isAI;  // true when the person plays black
+  const auto turnStart =
+      std::find_if(history.rbegin(), history.rend(), [person](const MillsField::LastState& before) {
+        return before.blacksTurn == person && before.state != MillsState::stealing;
+      });
+  if (turnStart == history.rend()) return 0;
+  return static_cast<std::size_t>(turnStart - history.rbegin()) + 1;
 }
 
 bool GameManager::AnySideThinkingOnItsTurn() const {

@@ -65,6 +65,66 @@ TEST(UndoTest, AgainstTheComputerTakesBackItsReplyAndThePersonsMove) {
             0.01f);
 }
 
+// Every stone on the board has a coin of its colour resting on its point.
+void ExpectCoinsOnTheStones(const BoardScene& board) {
+  for (Coord point : MillsField::fieldSpots) {
+    const Spot& spot = *board.game->millsField->GetSpot(point);
+    if (spot.IsEmpty()) continue;
+    const Coin* coin = board.CoinAt(point);
+    ASSERT_NE(coin, nullptr) << PointText(point);
+    EXPECT_EQ(coin->black, spot.IsBlack()) << PointText(point);
+    EXPECT_LE(glm::distance(coin->transform().position(),
+                            board.game->GetAnchor(ToAnchorPoint(point))->transform().position()),
+              0.01f)
+        << PointText(point);
+  }
+}
+
+// The sliding game of kBlackWins up to black's slide b6-b4, a mill, and its take of b2.
+constexpr const char* kBlacksSlideAndTake =
+    "a7 a4 a1 d7 b4 b6 d6 f6 g7 d5 f4 g4 c5 c4 e5 e4 g1 d1 b4-b2 b6-b4 xb2";
+
+TEST(UndoTest, AgainstTheComputerGoesBackToTheStartOfThePersonsLastTurn) {
+  const struct {
+    const char* what;
+    const char* record;
+    bool computerBlack;
+    std::size_t movesLeft;
+  } cases[] = {
+      {"the computer's slide and take", kBlacksSlideAndTake, true, 18},
+      {"the person's mill and take, then the reply", "a7 a4 d7 b4 g7 xa4 a1", true, 4},
+      {"the person about to take", "a7 a4 d7 b4 g7", true, 4},
+      {"the computer's winning take", kBlackWins, true, 21},
+      {"no turn of the person yet", "d6", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoardScene board;
+    board.StartMatch();
+    board.DeliverRecord(c.record);
+    const std::size_t played = board.game->millsField->history.size();
+    if (c.computerBlack) {
+      board.game->UiAiValueChange(true);
+    } else {
+      board.game->UiAiValueChangeWhite(true);
+    }
+    nmmPlayer& person = c.computerBlack ? *board.whitePlayer : *board.blackPlayer;
+    nmmPlayer& computer = c.computerBlack ? *board.blackPlayer : *board.whitePlayer;
+
+    board.game->UndoMove();
+    const MillsField& field = *board.game->millsField;
+    EXPECT_EQ(field.history.size(), c.movesLeft);
+    EXPECT_EQ(field.blacksTurn, person.black);
+    EXPECT_NE(field.currState, MillsState::stealing);
+    ASSERT_TRUE(board.RunUntilCoinsRest());
+    EXPECT_EQ(board.game->currState, State::RequestedMove);
+    EXPECT_EQ(person.currState, PlayerState::Selecting);
+    EXPECT_FALSE(computer.thinking);
+    EXPECT_EQ(CoinsMoving(board), 0);
+    if (c.movesLeft < played) ExpectCoinsOnTheStones(board);
+  }
+}
+
 TEST(UndoTest, IsRefusedWhileTheComputerThinksOnItsTurnOrPlaysBothSides) {
   BoardScene board({.blackIsAI = true});
   board.StartMatch();
