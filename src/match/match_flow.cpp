@@ -101,6 +101,8 @@ void GameManager::SpinMill(const ClosedMill& mill) {
 void GameManager::UndidMove(Move move) {
   currState = GameState::Moving;
   blacksTurn = millsField->blacksTurn;
+  // A mill whose coin is still gliding goes back with its move and is never spun.
+  lastMill.reset();
   whitePlayer->ResetUI();
   blackPlayer->ResetUI();
   HideThinking();

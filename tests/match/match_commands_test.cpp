@@ -125,6 +125,21 @@ TEST(UndoTest, AgainstTheComputerGoesBackToTheStartOfThePersonsLastTurn) {
   }
 }
 
+TEST(UndoTest, DuringTheGlideOfAMillNeverSpinsIt) {
+  BoardScene board;
+  board.StartMatch();
+  board.DeliverRecord(testing::kBeforeWhitesMill);
+  board.game->OnPlayerMove(board.MoveOf("g7"), board.whitePlayer);
+  Coin* coin = board.CoinAt(At("g7"));
+  board.game->UndoMove();
+  EXPECT_FALSE(board.game->lastMill.has_value());
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  for (const Coin* each : {board.CoinAt(At("a7")), board.CoinAt(At("d7")), coin}) {
+    EXPECT_FALSE(board.AnimatorOf(each->gameObject()).GetTrigger("Spin"));
+  }
+  EXPECT_EQ(board.whitePlayer->currState, PlayerState::Selecting);
+}
+
 TEST(UndoTest, IsRefusedWhileTheComputerThinksOnItsTurnOrPlaysBothSides) {
   BoardScene board({.blackIsAI = true});
   board.StartMatch();
