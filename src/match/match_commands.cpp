@@ -50,6 +50,10 @@ void GameManager::Restart() {
   blackHome->ResetCoins();
   blackPlayer->ResetAI(millsField);
   whitePlayer->ResetAI(millsField);
+  // The dropped searches never answer: a side left thinking would take a later switch to a
+  // person for its own turn and ask itself for a move on the other side's turn.
+  blackPlayer->thinking = false;
+  whitePlayer->thinking = false;
 }
 
 void GameManager::ReloadScene() {

@@ -213,6 +213,23 @@ TEST(RestartTest, DuringTheComputersSearchStartsAFreshMatchAndDropsTheOldAnswer)
   EXPECT_EQ(board.game->millsField->history.size(), 1u);
 }
 
+TEST(RestartTest, LeavesNoSideThinkingSoASwitchOnTheOtherSidesTurnAsksNobody) {
+  BoardScene board({.blackIsAI = true});
+  board.StartMatch();
+  board.PlayPerson(*board.whitePlayer, board.MoveOf("d6"));
+  ASSERT_TRUE(board.blackPlayer->thinking);
+  board.game->Restart();
+  ASSERT_TRUE(board.RunUntil([&] { return board.game->gameRunning; }, 3.0f));
+  EXPECT_FALSE(board.blackPlayer->thinking);
+
+  board.game->UiAiValueChange(false);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Waiting);
+  EXPECT_TRUE(board.blackPlayer->ui->highlightElements.empty());
+  board.PlayPerson(*board.whitePlayer, board.MoveOf("d6"));
+  EXPECT_EQ(board.game->millsField->history.size(), 1u);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+}
+
 TEST(RestartTest, RepeatedDeliveriesAfterARestartChangeNothing) {
   BoardScene board;
   board.StartMatch();
