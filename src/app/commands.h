@@ -70,6 +70,7 @@ struct HeadlessOptions {
   std::string white;   // "person" or "computer"; the scene's own choice when empty
   std::string black;
   std::string script;  // a script file; none when empty
+  std::uint32_t seed = 0;  // mixed into the match's seeding (app/launch_seed.h)
 };
 int RunHeadless(const HeadlessOptions& options);
 
@@ -83,6 +84,9 @@ struct WindowOptions {
   float dt = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
+  // The launch's seed (app/launch_seed.h); when not chosen, 0 for counted frames and one from the
+  // system's entropy otherwise.
+  std::optional<std::uint32_t> seed;
 };
 int RunWindow(const WindowOptions& options);
 
@@ -96,11 +100,13 @@ struct PlayOptions {
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
+  // As for the window; played headless, 0 when not chosen.
+  std::optional<std::uint32_t> seed;
 };
 int RunPlay(const PlayOptions& options);
 
 // What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
-// until then (and as RunPlay does where there is no display).
-int RunStart();
+// until then (and as RunPlay does where there is no display), with the seed as for the window.
+int RunStart(std::optional<std::uint32_t> seed);
 
 }  // namespace tessaro::app

@@ -53,7 +53,7 @@ int RunHeadless(const HeadlessOptions& options) {
   if (!script.ok()) return TellError(script.error, kBadInput);
   const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
   const auto tell = [](const std::string& line) { std::cout << line << std::endl; };
-  HeadlessBoard board(*folder, sides, engine::Time::Shared(), tell, options.dt);
+  HeadlessBoard board(*folder, sides, engine::Time::Shared(), tell, options.dt, options.seed);
   try {
     if (auto loadProblem = board.Load(options.scene)) return TellError(*loadProblem, kBadInput);
     if (WantsMatch(options) && board.session().match() == nullptr) {

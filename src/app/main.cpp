@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
 
 #include "app/command_status.h"
 #include "app/commands.h"
@@ -69,6 +71,13 @@ void AddScenesOption(CLI::App& command, std::string& scenes) {
                      "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
 }
 
+// --seed of a window launch: the match's own seed, drawn anew each launch unless chosen.
+CLI::Option* AddLaunchSeedOption(CLI::App& command, std::optional<std::uint32_t>& seed) {
+  return command.add_option("--seed", seed,
+                            "the match's seed (default: new each window launch; 0 headless or "
+                            "for counted frames)");
+}
+
 // --screenshot, --frames and --dt: a run of counted frames, pictured at its end.
 void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, float& dt) {
   command.add_option("--screenshot", screenshot,
@@ -90,6 +99,7 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   AddSideOptions(*headless, options.white, options.black);
   headless->add_option("--script", options.script, "play the match by the actions in this file")
       ->excludes(frames);
+  headless->add_option("--seed", options.seed, "the match's seed")->capture_default_str();
   headless->callback([&] { status = tessaro::app::RunHeadless(options); });
 }
 
@@ -100,6 +110,7 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
   window->add_option("--width", options.width, "the window's width")->capture_default_str();
   window->add_option("--height", options.height, "the window's height")->capture_default_str();
+  AddLaunchSeedOption(*window, options.seed);
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 
@@ -108,6 +119,7 @@ void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& stat
   AddSideOptions(*play, options.white, options.black);
   AddScenesOption(*play, options.scenes);
   AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
+  AddLaunchSeedOption(*play, options.seed);
   play->callback([&] { status = tessaro::app::RunPlay(options); });
 }
 
@@ -139,6 +151,14 @@ int main(int argc, char** argv) {
   tessaro::app::PlayOptions playOptions;
   AddPlayCommand(app, playOptions, status);
   AddSampleCommand(app, status);
+  // Plain `tessaro` takes a seed too; before a command's name it would be lost.
+  std::optional<std::uint32_t> startSeed;
+  CLI::Option* startSeedOption = AddLaunchSeedOption(app, startSeed);
+  app.parse_complete_callback([&] {
+    if (startSeedOption->count() > 0 && !app.get_subcommands().empty()) {
+      throw CLI::ValidationError("--seed", "give it after the command's name");
+    }
+  });
 
   try {
     app.parse(argc, argv);
@@ -149,6 +169,6 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return tessaro::app::TellError(e.what(), tessaro::app::kBadInput);
   }
-  if (app.get_subcommands().empty()) status = tessaro::app::RunStart();
+  if (app.get_subcommands().empty()) status = tessaro::app::RunStart(startSeed);
   return status;
 }

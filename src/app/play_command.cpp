@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -44,8 +45,9 @@ bool PersonPlays(GameManager& match) {
 }
 
 // No display to show a window on: the computer plays the match to its end, telling the moves.
-int PlayHeadless(const std::filesystem::path& folder, const Sides& sides) {
-  HeadlessBoard board(folder, sides, engine::Time::Shared(), TellLine);
+int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::uint32_t seed) {
+  HeadlessBoard board(folder, sides, engine::Time::Shared(), TellLine,
+                      MatchSession::kDefaultFrameTime, seed);
   try {
     if (auto problem = board.Load(kBoardScene)) return TellError(*problem, kBadInput);
     GameManager* match = board.session().match();
@@ -71,7 +73,7 @@ int RunPlay(const PlayOptions& options) {
   const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
   if (options.screenshot.empty() && options.frames == 0 && !HasDisplay()) {
     const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
-    return folder ? PlayHeadless(*folder, sides) : kBadInput;
+    return folder ? PlayHeadless(*folder, sides, options.seed.value_or(0)) : kBadInput;
   }
   WindowOptions window;
   window.scene = kBoardScene;
@@ -79,6 +81,7 @@ int RunPlay(const PlayOptions& options) {
   window.screenshot = options.screenshot;
   window.frames = options.frames;
   window.dt = options.dt;
+  window.seed = options.seed;
   // The moves are told on the terminal as they are played.
   std::optional<MatchWatch> watch;
   return RunInWindow(window, [&](SceneSession& session) {
@@ -88,12 +91,17 @@ int RunPlay(const PlayOptions& options) {
   });
 }
 
-int RunStart() {
+int RunStart(std::optional<std::uint32_t> seed) {
   const std::filesystem::path menu = ScenesFolder({}) / (std::string(kMenuScene) + ".json");
   // Without a display the menu could not be seen; the match is played headless instead.
-  if (!HasDisplay() || !std::filesystem::exists(menu)) return RunPlay({});
+  if (!HasDisplay() || !std::filesystem::exists(menu)) {
+    PlayOptions play;
+    play.seed = seed;
+    return RunPlay(play);
+  }
   WindowOptions window;
   window.scene = kMenuScene;
+  window.seed = seed;
   return RunWindow(window);
 }
 

@@ -1,12 +1,16 @@
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "app/command_status.h"
 #include "app/commands.h"
+#include "app/launch_seed.h"
 #include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/window_run.h"
 #include "engine/app/sdl/window_session.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
@@ -34,12 +38,26 @@ std::string OptionsProblem(const WindowOptions& options) {
   return {};
 }
 
-// Frames of a fixed length when they are counted or pictured, so that runs repeat exactly;
-// otherwise as long as they really take.
+// Counted or pictured frames have a fixed length and the launch seed 0, so that runs repeat
+// exactly; other frames are as long as they really take.
+bool Counted(const WindowOptions& options) {
+  return options.frames > 0 || !options.screenshot.empty();
+}
+
 engine::WindowRun RunOf(const WindowOptions& options) {
-  const bool fixed = options.frames > 0 || !options.screenshot.empty();
   const int frames = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
-  return {frames, fixed ? options.dt : 0.0f, options.screenshot};
+  return {frames, Counted(options) ? options.dt : 0.0f, options.screenshot};
+}
+
+// The launch's seed: the chosen one, else 0 for counted frames, else one drawn from entropy and
+// logged, so that the match can be played again.
+std::uint32_t SeedOf(const WindowOptions& options) {
+  if (options.seed) return *options.seed;
+  if (Counted(options)) return 0;
+  const std::uint32_t seed = EntropySeed();
+  const std::string text = std::to_string(seed);
+  engine::Log::Shared().Info("launch seed " + text + " (--seed " + text + " repeats it)");
+  return seed;
 }
 
 }  // namespace
@@ -60,6 +78,8 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
   if (!window) return TellError(problem, kFailed);
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
+  session.AddSetupStep(
+      [seed = SeedOf(options)](engine::Scene& scene) { UseLaunchSeed(scene, seed); });
   if (prepare) prepare(session);
   try {
     if (auto loadProblem = session.Load(options.scene)) return TellError(*loadProblem, kBadInput);

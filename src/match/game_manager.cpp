@@ -16,7 +16,8 @@
 namespace tessaro {
 
 void GameManager::Awake() {
-  engine::Random::Shared().Seed(static_cast<std::uint32_t>(scene().clock().realtimeSinceStartup));
+  const auto seconds = static_cast<std::uint32_t>(scene().clock().realtimeSinceStartup);
+  engine::Random::Shared().Seed(launchSeed ^ seconds);
   FindCameraTour();
   engine::Screen::Shared().sleepTimeout = engine::SleepTimeout::NeverSleep;
 }

@@ -52,6 +52,9 @@ class GameManager : public engine::Component {
   std::optional<ClosedMill> lastMill;
   bool blacksTurn = false;
   bool gameRunning = false;
+  // Set by the program before the scene begins: mixed into the seeding of the shared random
+  // generator, so that each launch plays its own match; 0 leaves the seeding repeatable.
+  std::uint32_t launchSeed = 0;
 
   template <class Visit>
   void Fields(Visit& v) {

@@ -59,7 +59,9 @@ int BoardMatch::CoinsLanded() {
 int BoardMatch::CountCoins(bool moving) {
   int count = 0;
   for (const CoinHome* home : {game().whiteHome.get(), game().blackHome.get()}) {
-    for (const engine::ComponentRef<Coin>& coin : home->coins) count += coin->moving == moving ? 1 : 0;
+    for (const engine::ComponentRef<Coin>& coin : home->coins) {
+      if (coin->moving == moving) ++count;
+    }
   }
   return count;
 }

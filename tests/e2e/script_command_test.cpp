@@ -68,6 +68,21 @@ TEST(HeadlessScript, TheComputerPlaysBothSidesToTheEnd) {
   EXPECT_TRUE(Contains(run.out, " wins\n")) << run.out;
 }
 
+TEST(HeadlessScript, AMatchKeepsSeedZeroUntilASeedIsGiven) {
+  const std::string script = ScriptFile("wait 10\n");
+  const auto told = [&script](const std::string& seed) {
+    const testing::RunResult run =
+        RunTessaro("headless --scene Tessaro --white computer --black computer " + seed +
+                   " --script " + script);
+    EXPECT_EQ(run.status, 0) << seed << run.err;
+    return run.out;
+  };
+  const std::string unseeded = told("");
+  EXPECT_TRUE(Contains(unseeded, "1. white ")) << unseeded;
+  EXPECT_EQ(told("--seed 0"), unseeded);
+  EXPECT_NE(told("--seed 1"), unseeded);
+}
+
 TEST(HeadlessScript, AMatchNeedsASceneThatRunsOne) {
   const testing::RunResult run = RunTessaro("headless --scene Demo --black computer");
   EXPECT_EQ(run.status, 2);

@@ -38,6 +38,7 @@ BoardScene::BoardScene(BoardSceneOptions options) {
   game->blackPlayer = blackPlayer;
   game->whiteWinsDisplay = whiteWins;
   game->blackWinsDisplay = blackWins;
+  game->launchSeed = options.launchSeed;
   clock.realtimeSinceStartup = options.startupSeconds;
   Begin();
 }

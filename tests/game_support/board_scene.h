@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,7 @@ struct BoardSceneOptions {
   float coinTime = 0.3f;        // seconds of a coin's flight
   float cameraTime = 0.5f;      // seconds of a camera tour step
   double startupSeconds = 0.0;  // the app's age when the scene wakes
+  std::uint32_t launchSeed = 0;  // the match controller's
 };
 
 // The board scene built in code: 24 board anchors named Point-x-y, two banks of nine slots named

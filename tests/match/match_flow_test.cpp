@@ -28,6 +28,18 @@ TEST(GameManagerTest, WakingSeedsTheSharedRandomFromWholeSecondsAndKeepsTheScree
   EXPECT_EQ(board.game->moveCam, board.camera);
 }
 
+TEST(GameManagerTest, EachLaunchSeedGivesItsOwnRandomSequenceAtTheSameAge) {
+  const auto firstDraws = [](std::uint32_t launchSeed) {
+    BoardScene board({.startupSeconds = 0.5, .launchSeed = launchSeed});
+    std::vector<float> draws;
+    for (int draw = 0; draw < 4; ++draw) draws.push_back(engine::Random::Shared().Value());
+    return draws;
+  };
+  EXPECT_NE(firstDraws(1), firstDraws(0));
+  EXPECT_NE(firstDraws(2), firstDraws(1));
+  EXPECT_EQ(firstDraws(2), firstDraws(2));
+}
+
 TEST(GameManagerTest, ScenesStartFindsAllAnchorsBoardFirstAndHandsTheBoardToBothSides) {
   BoardScene board;
   board.Frame();

@@ -1,15 +1,19 @@
 #include "app/script/headless_board.h"
 
+#include "app/launch_seed.h"
+
 namespace tessaro::app {
 
 HeadlessBoard::HeadlessBoard(const std::filesystem::path& scenesFolder, const Sides& sides,
-                             engine::Time& clock, MoveTeller::Tell tell, float frameTime)
+                             engine::Time& clock, MoveTeller::Tell tell, float frameTime,
+                             std::uint32_t seed)
     : sides_(sides),
       scenes_(scenesFolder, clock),
       session_(scenes_.scenes(), scenes_.loop(), clock, searches_, std::move(tell), frameTime) {
-  scenes_.AddSetupStep([this](engine::Scene& scene) {
+  scenes_.AddSetupStep([this, seed](engine::Scene& scene) {
     ApplySides(scene, sides_);
     UseSearchPool(scene, searches_);
+    UseLaunchSeed(scene, seed);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,9 +22,11 @@ namespace tessaro::app {
 // player controllers get the chosen sides and search on a pool that the frames wait for.
 class HeadlessBoard {
  public:
-  // Frames of `frameTime` seconds advance `clock`.
+  // Frames of `frameTime` seconds advance `clock`; every match takes the launch seed `seed`
+  // (app/launch_seed.h).
   HeadlessBoard(const std::filesystem::path& scenesFolder, const Sides& sides, engine::Time& clock,
-                MoveTeller::Tell tell, float frameTime = MatchSession::kDefaultFrameTime);
+                MoveTeller::Tell tell, float frameTime = MatchSession::kDefaultFrameTime,
+                std::uint32_t seed = 0);
 
   // Loads and begins a scene; the problem when it cannot be loaded.
   std::optional<std::string> Load(std::string_view scene) { return scenes_.Load(scene); }
