@@ -34,7 +34,13 @@ Context& SharedContext() {
   static Context context = [] {
     std::string problem;
     Context made;
-    made.window = SdlWindow::Open({"bench", kSize.x, kSize.y, false, false}, problem);
+    made.window = SdlWindow::Open({.title = "bench",
+                                   .width = kSize.x,
+                                   .height = kSize.y,
+                                   .visible = false,
+                                   .vsync = false,
+                                   .offscreenFallback = true},
+                                  problem);
     if (made.window) {
       made.renderer =
           GlRenderer::Create(TESSARO_SCENES_DIR, DefaultFontFile(), Log::Shared(), problem);

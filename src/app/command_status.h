@@ -7,7 +7,7 @@ namespace tessaro::app {
 
 // The exit statuses of the commands besides 0 (success).
 inline constexpr int kFailed = 1;    // a check that failed, or a run that broke off
-inline constexpr int kBadInput = 2;  // options or files that cannot be used
+inline constexpr int kBadInput = 2;  // options, files or a display that cannot be used
 
 // Writes the command's one "error: ..." line on stderr and returns `status`.
 int TellError(std::string_view problem, int status);

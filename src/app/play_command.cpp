@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include "app/script/script_runner.h"
 #include "app/script/sides.h"
 #include "app/window_run.h"
+#include "engine/app/sdl/sdl_window.h"
 #include "engine/time/time.h"
 #include "match/game_manager.h"
 
@@ -29,14 +29,6 @@ constexpr std::string_view kMenuScene = "MainMenu";
 
 void TellLine(const std::string& line) {
   std::cout << line << std::endl;
-}
-
-bool HasDisplay() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
 }
 
 bool PersonPlays(GameManager& match) {
@@ -71,7 +63,7 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::u
 
 int RunPlay(const PlayOptions& options) {
   const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
-  if (options.screenshot.empty() && options.frames == 0 && !HasDisplay()) {
+  if (options.screenshot.empty() && options.frames == 0 && !engine::HasDisplay()) {
     const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
     return folder ? PlayHeadless(*folder, sides, options.seed.value_or(0)) : kBadInput;
   }
@@ -94,7 +86,7 @@ int RunPlay(const PlayOptions& options) {
 int RunStart(std::optional<std::uint32_t> seed) {
   const std::filesystem::path menu = ScenesFolder({}) / (std::string(kMenuScene) + ".json");
   // Without a display the menu could not be seen; the match is played headless instead.
-  if (!HasDisplay() || !std::filesystem::exists(menu)) {
+  if (!engine::HasDisplay() || !std::filesystem::exists(menu)) {
     PlayOptions play;
     play.seed = seed;
     return RunPlay(play);

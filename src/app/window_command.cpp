@@ -73,9 +73,14 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
   const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
   if (!folder) return kBadInput;
   std::string problem;
-  auto window = engine::WindowSession::Open({"Tessaro", options.width, options.height}, *folder,
-                                            kSamples, problem);
-  if (!window) return TellError(problem, kFailed);
+  // A picture is made even where no display answers; a window meant to be seen is not opened
+  // where it could not be.
+  const engine::WindowSettings settings{.title = "Tessaro",
+                                        .width = options.width,
+                                        .height = options.height,
+                                        .offscreenFallback = !options.screenshot.empty()};
+  auto window = engine::WindowSession::Open(settings, *folder, kSamples, problem);
+  if (!window) return TellError(problem, kBadInput);
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
   session.AddSetupStep(

@@ -6,19 +6,21 @@
 
 namespace tessaro::window_test {
 
-// The built tessaro program run as a child process, without a shell, its standard error kept.
+// The built tessaro program run as a child process, without a shell, its output kept.
 struct Finished {
   int status = -1;  // exit status; -1 when it did not exit normally
   std::string errors;
+  std::string output;
 };
 
 class TessaroProcess {
  public:
-  // Starts `tessaro` with `arguments`; its standard error goes to `errorFile`. Unless `onDisplay`,
-  // it sees no desktop and draws with SDL's offscreen driver, so that runs side by side never
-  // meet on a shared display.
+  // Starts `tessaro` with `arguments`; its standard error goes to `errorFile`. It sees no desktop
+  // but the X display `display`; with none given it draws with SDL's offscreen driver, so that
+  // runs side by side never meet on a shared display. Unless `secondsAllowed` is 0, it is stopped
+  // after that long, ending with status 124.
   TessaroProcess(const std::vector<std::string>& arguments, std::filesystem::path errorFile,
-                 bool onDisplay = false);
+                 const std::string& display = {}, int secondsAllowed = 0);
   ~TessaroProcess();
 
   // Asks it to stop (SIGTERM, which SDL turns into closing the window).
@@ -32,8 +34,9 @@ class TessaroProcess {
   bool waited_ = false;
 };
 
-// Runs `tessaro` to its end, offscreen.
-Finished RunTessaro(const std::vector<std::string>& arguments);
+// Runs `tessaro` to its end, offscreen or on `display`; a run that has not ended after two
+// minutes is stopped.
+Finished RunTessaro(const std::vector<std::string>& arguments, const std::string& display = {});
 
 // Runs a helper program found on the PATH (xdotool) to its end; gives its standard output.
 std::string RunTool(const std::vector<std::string>& arguments, int* status = nullptr);

@@ -174,6 +174,13 @@ struct BadRun {
   std::vector<std::string> arguments;
 };
 
+int ErrorLines(const std::string& errors) {
+  std::istringstream lines(errors);
+  int errorLines = 0;
+  for (std::string line; std::getline(lines, line);) errorLines += line.rfind("error: ", 0) == 0;
+  return errorLines;
+}
+
 class BadWindowRun : public testing::TestWithParam<BadRun> {};
 
 TEST_P(BadWindowRun, EndsWithOneErrorLineAndStatusTwo) {
@@ -181,10 +188,7 @@ TEST_P(BadWindowRun, EndsWithOneErrorLineAndStatusTwo) {
   arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   const Finished run = RunTessaro(arguments);
   EXPECT_EQ(run.status, 2);
-  std::istringstream lines(run.errors);
-  int errorLines = 0;
-  for (std::string line; std::getline(lines, line);) errorLines += line.rfind("error: ", 0) == 0;
-  EXPECT_EQ(errorLines, 1) << run.errors;
+  EXPECT_EQ(ErrorLines(run.errors), 1) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +202,56 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"tiny_window", {"--width", "4"}}),
     [](const auto& info) { return info.param.name; });
 
+// An X display number that no server holds (Xvfb and Xorg leave a lock file for theirs).
+std::string DisplayWithNoServer() {
+  int number = 4217;
+  while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
+         std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+    ++number;
+  }
+  return ":" + std::to_string(number);
+}
+
+struct DisplayRun {
+  std::string name;
+  std::vector<std::string> arguments;
+  bool noServer;  // DISPLAY names a display no server answers at; otherwise none is named
+  int status;
+  std::string tells;  // found on standard error (status 2) or output
+};
+
+class RunWhereNoDisplayAnswers : public testing::TestWithParam<DisplayRun> {};
+
+// A window meant to be seen is refused at once when its display does not answer (it used to open
+// on SDL's offscreen driver and draw for nobody, flat out); a picture is still made there, and
+// with no display named at all the match plays headless.
+TEST_P(RunWhereNoDisplayAnswers, EndsAtOnceSayingWhatItDid) {
+  const DisplayRun& each = GetParam();
+  const Finished run = RunTessaro(each.arguments, each.noServer ? DisplayWithNoServer() : "");
+  EXPECT_EQ(run.status, each.status) << run.errors;
+  EXPECT_EQ(ErrorLines(run.errors), each.status == 2 ? 1 : 0) << run.errors;
+  const std::string& told = each.status == 2 ? run.errors : run.output;
+  EXPECT_NE(told.find(each.tells), std::string::npos) << told;
+}
+
+constexpr bool kNoServer = true;
+constexpr bool kNoDisplay = false;
+const std::string kRefused = "no display answers at DISPLAY";
+const std::vector<std::string> kPicture{"play", "--frames", "2", "--screenshot",
+                                        Temp("no_server.png").string()};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunWhereNoDisplayAnswers,
+    testing::Values(
+        DisplayRun{"start", {}, kNoServer, 2, kRefused},
+        DisplayRun{"play", {"play"}, kNoServer, 2, kRefused},
+        DisplayRun{
+            "frames", {"window", "--scene", "Demo", "--frames", "5"}, kNoServer, 2, kRefused},
+        DisplayRun{"picture", kPicture, kNoServer, 0, ""},
+        DisplayRun{"start_headless", {}, kNoDisplay, 0, "no display"},
+        DisplayRun{"play_headless", {"play"}, kNoDisplay, 0, "no display"}),
+    [](const auto& info) { return info.param.name; });
+
 // A real window on an X display: xdotool clicks the toggle and rests the pointer on the Reload
 // button; the last frame shows the toggle ticked and the button lit up under the pointer.
 TEST(RealWindow, AnswersTheMouse) {
@@ -209,7 +263,7 @@ TEST(RealWindow, AnswersTheMouse) {
   std::filesystem::remove(shot);
   TessaroProcess tessaro(
       {"window", "--scene", "RenderDemo", "--frames", "1000000", "--screenshot", shot.string()},
-      Temp("real_window_stderr.txt"), /*onDisplay=*/true);
+      Temp("real_window_stderr.txt"), std::getenv("DISPLAY"));
   int status = 0;
   std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
                                 std::to_string(tessaro.pid()), "--name", "^Tessaro$"},

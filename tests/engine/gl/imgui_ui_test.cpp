@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/sdl/sdl_input.h"
+#include "engine/input/input.h"
 #include "engine/render/gl/frame_target.h"
 #include "offscreen_context.h"
+#include "sdl_events.h"
 
 namespace tessaro::engine {
 namespace {
@@ -11,6 +18,7 @@ namespace {
 constexpr Rect kPlace{20, 20, 120, 40};
 constexpr glm::vec2 kInside{60, 40};
 constexpr glm::vec2 kOutside{250, 200};
+constexpr glm::vec2 kPixelPerPoint{1.0f, 1.0f};
 
 class ImGuiUiTest : public testing::Test {
  protected:
@@ -52,16 +60,55 @@ const std::vector<bool> kNever{false, false, false, false};
 
 TEST_F(ImGuiUiTest, AButtonIsPressedOnceWhenTheClickIsReleasedOverIt) {
   EXPECT_EQ(Click(kInside, [&] { return ui->Button(View(true)); }), kOnRelease);
-  EXPECT_TRUE(ui->pointerOverControl());
   EXPECT_EQ(Click(kOutside, [&] { return ui->Button(View(true)); }), kNever);
-  EXPECT_FALSE(ui->pointerOverControl());
 }
 
 TEST_F(ImGuiUiTest, AGreyedControlIgnoresClicksYetKeepsThemFromTheScene) {
   EXPECT_EQ(Click(kInside, [&] { return ui->Button(View(false)); }), kNever);
-  EXPECT_TRUE(ui->pointerOverControl());
+  EXPECT_TRUE(ui->ControlAt(kInside));
+  EXPECT_FALSE(ui->ControlAt(kOutside));
   EXPECT_EQ(Click(kInside, [&] { return ui->Toggle(View(false), false); }), kNever);
+  Frame(kInside, false, [] { return false; });
+  EXPECT_FALSE(ui->ControlAt(kInside)) << "a control no longer drawn";
 }
+
+struct Jump {
+  std::string name;
+  glm::vec2 from;             // where the pointer rested in the last frame drawn
+  glm::vec2 to;               // where it moved and pressed before the next one
+  bool tap;                   // whether the press reaches the scene
+  std::vector<bool> pressed;  // whether the button reports a press in that frame and the next
+};
+
+class PointerJump : public ImGuiUiTest, public testing::WithParamInterface<Jump> {};
+
+// The pointer may jump between frames (a finger on a touch screen lands anywhere) and press at
+// once: the press belongs to what lies where it happens, not to what the pointer was over before.
+TEST_P(PointerJump, APressBelongsToWhereItHappens) {
+  const Jump& jump = GetParam();
+  const auto button = [&] { return ui->Button(View(true)); };
+  Frame(jump.from, false, button);
+  auto events = std::make_shared<SdlInput>();
+  const ControlAt controlAt = [&](glm::vec2 point) { return ui->ControlAt(point); };
+  const glm::ivec2 to(jump.to);
+  const glm::ivec2 moved = to - glm::ivec2(jump.from);
+  events->Handle(Motion(to.x, to.y, moved.x, moved.y), kPixelPerPoint, controlAt);
+  events->Handle(engine::Click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, to.x, to.y), kPixelPerPoint,
+                 controlAt);
+  Input input;
+  input.SetSource(events);
+  input.BeginFrame();
+  const std::vector<glm::vec2> taps = jump.tap ? std::vector{jump.to} : std::vector<glm::vec2>{};
+  EXPECT_EQ(input.taps(), taps);
+  EXPECT_EQ(std::vector<bool>({Frame(jump.to, true, button), Frame(jump.to, false, button)}),
+            jump.pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, PointerJump,
+    testing::Values(Jump{"off_a_button", kInside, kOutside, true, {false, false}},
+                    Jump{"onto_a_button", kOutside, kInside, false, {false, true}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ImGuiUiTest, AToggleReportsAFlipOnRelease) {
   EXPECT_EQ(Click(kInside, [&] { return ui->Toggle(View(true), true); }), kOnRelease);

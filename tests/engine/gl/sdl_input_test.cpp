@@ -7,30 +7,12 @@
 #include <string>
 
 #include "engine/app/sdl/accelerometer.h"
+#include "sdl_events.h"
 
 namespace tessaro::engine {
 namespace {
 
 constexpr glm::vec2 kRetina{2.0f, 2.0f};
-
-SDL_Event Motion(int x, int y, int dx, int dy) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  event.motion.xrel = dx;
-  event.motion.yrel = dy;
-  return event;
-}
-
-SDL_Event Click(Uint32 type, Uint8 button, int x, int y) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = button;
-  event.button.x = x;
-  event.button.y = y;
-  return event;
-}
 
 SDL_Event Wheel(float notches, Uint32 direction) {
   SDL_Event event{};
@@ -100,9 +82,10 @@ TEST(SdlInput, OnlyTheGamesKeysComeThroughAndRepeatsAreDropped) {
 // A click on a button must not also tap the board behind it, and must not leave it held.
 TEST(SdlInput, APressOverAControlStaysWithTheControl) {
   SdlInput input;
-  input.Handle(Click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5), kRetina, true);
-  input.Handle(Click(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5), kRetina, true);
-  input.Handle(Motion(1, 1, 1, 1), kRetina, true);
+  const ControlAt everywhere = [](glm::vec2) { return true; };
+  input.Handle(Click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5), kRetina, everywhere);
+  input.Handle(Click(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5), kRetina, everywhere);
+  input.Handle(Motion(1, 1, 1, 1), kRetina, everywhere);
   const std::vector<InputEvent> events = input.PollEvents();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_TRUE(std::holds_alternative<PointerReleased>(events[0]));

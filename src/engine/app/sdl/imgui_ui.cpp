@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/gl/font_atlas.h"
 
@@ -56,7 +57,7 @@ ImVec2 ToImVec2(glm::vec2 v) {
   return {v.x, v.y};
 }
 
-bool Contains(const Rect& rect, const ImVec2& point) {
+bool Contains(const Rect& rect, glm::vec2 point) {
   return point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y &&
          point.y < rect.y + rect.height;
 }
@@ -131,7 +132,7 @@ void ImGuiUi::BeginFrame() {
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                    ImGuiWindowFlags_NoScrollWithMouse);
-  pointerOverControlNow_ = false;
+  controlsNow_.clear();
   inFrame_ = true;
 }
 
@@ -141,7 +142,12 @@ void ImGuiUi::EndFrame() {
   ImGui::Render();
   inFrame_ = false;
   framePending_ = true;
-  pointerOverControl_ = pointerOverControlNow_;
+  std::swap(controlsShown_, controlsNow_);
+}
+
+bool ImGuiUi::ControlAt(glm::vec2 point) const {
+  return std::any_of(controlsShown_.begin(), controlsShown_.end(),
+                     [point](const Rect& rect) { return Contains(rect, point); });
 }
 
 void ImGuiUi::Present() {
@@ -163,7 +169,7 @@ void ImGuiUi::Label(const Rect& rect, std::string_view text, const GUIStyle& sty
 }
 
 void ImGuiUi::BeginControl(const ControlView& control) {
-  if (Contains(control.rect, ImGui::GetIO().MousePos)) pointerOverControlNow_ = true;
+  controlsNow_.push_back(control.rect);
   ImGui::PushID(control.key);
   ImGui::PushFont(fonts_[1]);
   ImGui::SetWindowFontScale(ControlFontPixels(control.rect) / kFontPixels);

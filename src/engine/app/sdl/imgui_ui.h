@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/ui_backend.h"
 
@@ -31,8 +32,9 @@ class ImGuiUi : public UiBackend {
 
   // Lets ImGui see a window event (pointer, keys, focus).
   void Handle(const SDL_Event& event);
-  // The pointer lay over a control (usable or greyed) in the last frame drawn.
-  bool pointerOverControl() const { return pointerOverControl_; }
+  // Whether a control (usable or greyed) of the last frame drawn covers the point, in pixels of
+  // the drawable.
+  bool ControlAt(glm::vec2 point) const;
   // Draws the interface of the last frame into the bound framebuffer, once.
   void Present();
   // Scripted runs and tests: the pointer that the interface sees from the next frame on, in place
@@ -57,8 +59,8 @@ class ImGuiUi : public UiBackend {
   std::optional<glm::vec2> mouse_;  // the mouse in the window, in the desktop's points
   bool inFrame_ = false;
   bool framePending_ = false;
-  bool pointerOverControl_ = false;
-  bool pointerOverControlNow_ = false;
+  std::vector<Rect> controlsShown_;  // the controls' rectangles in the last frame drawn
+  std::vector<Rect> controlsNow_;    // and in the frame being made
 };
 
 }  // namespace tessaro::engine

@@ -69,11 +69,13 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::vec2 pixelsP
   }
 }
 
-void SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint, bool pointerOverControl) {
-  if (event.type == SDL_MOUSEBUTTONDOWN && pointerOverControl) return;
-  if (std::optional<InputEvent> input = ToInputEvent(event, pixelsPerPoint)) {
-    pending_.push_back(*input);
-  }
+void SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint,
+                      const ControlAt& controlAt) {
+  const std::optional<InputEvent> input = ToInputEvent(event, pixelsPerPoint);
+  if (!input) return;
+  const auto* press = std::get_if<PointerPressed>(&*input);
+  if (press != nullptr && controlAt(press->position)) return;
+  pending_.push_back(*input);
 }
 
 std::vector<InputEvent> SdlInput::PollEvents() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -16,14 +17,18 @@ namespace tessaro::engine {
 // arrive as the mouse events SDL makes of them, the first finger acting as the left button.
 std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::vec2 pixelsPerPoint);
 
+// Whether a user-interface control lies at a point, in pixels of the drawable.
+using ControlAt = std::function<bool(glm::vec2)>;
+
 // The input service's source in a window: the events of the window's event loop, kept until the
 // frame starts.
 class SdlInput : public InputSource {
  public:
-  // Takes what the event means for the game. A press of a pointer button over a user-interface
-  // control belongs to the control, not to the scene behind it; its release still comes through
-  // so that no button stays held.
-  void Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint, bool pointerOverControl);
+  // Takes what the event means for the game. A press of a pointer button where a user-interface
+  // control lies (judged at the press's own place: the pointer may have jumped there since the
+  // last frame) belongs to the control, not to the scene behind it; its release still comes
+  // through so that no button stays held.
+  void Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint, const ControlAt& controlAt);
   // Events made by the window itself (the accelerometer).
   void Add(InputEvent event) { pending_.push_back(event); }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/quoted.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -23,17 +25,61 @@ std::string Failure(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
 
-// With no desktop to show a window on, SDL's offscreen driver still gives a real context; asking
-// for it at once spares the warnings of the desktop drivers that SDL would try first.
-void PreferOffscreenWithoutADisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+// A kind of desktop, the variable naming its display and SDL's driver for it.
+struct Desktop {
+  const char* variable;
+  const char* driver;
+};
+
+// In the order SDL tries them by itself.
+constexpr Desktop kDesktops[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+
+// The display the environment names for the desktop, or nullptr.
+const char* DisplayOf(const Desktop& desktop) {
+  const char* value = std::getenv(desktop.variable);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// The displays named, as `DISPLAY=":0"`; empty without any.
+std::string DisplaysNamed() {
+  std::string named;
+  for (const Desktop& desktop : kDesktops) {
+    if (const char* display = DisplayOf(desktop)) {
+      named += (named.empty() ? "" : ", ") + std::string(desktop.variable) + "=" + Quoted(display);
+    }
   }
+  return named;
+}
+
+// The desktop drivers of the displays named, and the offscreen driver when none is named or where
+// it may stand in. Left to itself SDL tries every driver in turn, warning for each desktop it
+// cannot reach, and ends with the offscreen one: a window meant to be seen would draw for nobody. A
+// driver the player chose with SDL_VIDEODRIVER still wins.
+void ChooseVideoDrivers(bool offscreenFallback) {
+  std::string drivers;
+  for (const Desktop& desktop : kDesktops) {
+    if (DisplayOf(desktop) != nullptr) drivers += std::string(desktop.driver) + ",";
+  }
+  if (drivers.empty() || offscreenFallback) {
+    drivers += "offscreen";
+  } else {
+    drivers.pop_back();
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
+// Why SDL's video could not start; with a display named, most often no server there.
+std::string VideoFailure() {
+  const std::string displays = DisplaysNamed();
+  if (displays.empty()) return Failure("cannot start SDL's video");
+  return "cannot open a window: no display answers at " + displays + " (" + SDL_GetError() + ")";
 }
 
 }  // namespace
+
+bool HasDisplay() {
+  return !DisplaysNamed().empty();
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 SdlWindow::DriverAllocations::DriverAllocations() {
@@ -46,11 +92,11 @@ SdlWindow::DriverAllocations::~DriverAllocations() {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& problem) {
   [[maybe_unused]] const DriverAllocations whileOpening;
-  PreferOffscreenWithoutADisplay();
+  ChooseVideoDrivers(settings.offscreenFallback);
   // A finger on a touch screen acts as the left mouse button, which is what the game reads.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    problem = Failure("cannot start SDL's video");
+    problem = VideoFailure();
     return nullptr;
   }
   AskForCoreContext();

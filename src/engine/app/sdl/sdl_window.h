@@ -14,10 +14,17 @@ struct WindowSettings {
   int height = 720;
   bool visible = true;
   bool vsync = true;
+  // Whether SDL's offscreen driver may stand in when no display answers: right for a window drawn
+  // for its picture, wrong for one meant to be seen, which would then draw for nobody.
+  bool offscreenFallback = false;
 };
 
+// Whether the environment names a display to show windows on (DISPLAY or WAYLAND_DISPLAY).
+bool HasDisplay();
+
 // An SDL window with an OpenGL 3.3 core context, current on the calling thread. Without a
-// display SDL falls back to its offscreen driver, which still gives a real context.
+// display SDL's offscreen driver still gives a real context; with one, only its desktop drivers
+// are tried (and the offscreen driver after them if `offscreenFallback`).
 class SdlWindow {
  public:
   // Fails, saying why in `problem`, when SDL, the window or the context cannot be set up.

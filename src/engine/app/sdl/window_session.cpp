@@ -95,12 +95,13 @@ void WindowSession::DrawFrame(FrameLoop& loop, float deltaTime) {
 bool WindowSession::PumpEvents() {
   const glm::vec2 pixelsPerPoint =
       glm::vec2(window_->drawableSize()) / glm::max(glm::vec2(window_->windowSize()), 1.0f);
+  const ControlAt controlAt = [this](glm::vec2 point) { return ui_->ControlAt(point); };
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) open = false;
     ui_->Handle(event);
-    input_->Handle(event, pixelsPerPoint, ui_->pointerOverControl());
+    input_->Handle(event, pixelsPerPoint, controlAt);
   }
   if (const std::optional<glm::vec3> reading = accelerometer_.ChangedReading()) {
     input_->Add(AccelerationMeasured{*reading});
