@@ -2,6 +2,7 @@
 
 #include "app/command_status.h"
 #include "app/commands.h"
+#include "core/quoted.h"
 
 namespace {
 
@@ -147,7 +148,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    return tessaro::app::TellError(e.what(), tessaro::app::kBadInput);
+    // The message echoes the arguments as given.
+    return tessaro::app::TellError(tessaro::Escaped(e.what(), tessaro::kShownPathLength),
+                                   tessaro::app::kBadInput);
   }
   if (app.get_subcommands().empty()) status = tessaro::app::RunStart();
   return status;

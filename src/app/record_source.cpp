@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quoted.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {
@@ -39,8 +40,8 @@ std::optional<std::string> ReadRecordFile(const std::string& file) {
     errno = readError;
   }
   if (!text) {
-    std::cerr << "error: cannot read record file \"" << file << "\": " << std::strerror(errno)
-              << "\n";
+    std::cerr << "error: cannot read record file " << Quoted(file, kShownPathLength) << ": "
+              << std::strerror(errno) << "\n";
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #include "app/scene_session.h"
 
 #include "app/engine_setup.h"
+#include "core/quoted.h"
 
 namespace tessaro::app {
 
@@ -22,7 +23,7 @@ std::optional<std::filesystem::path> SceneSession::FindScenesFolder(const std::s
                                                                     std::string& problem) {
   std::filesystem::path folder = ScenesFolder(chosen);
   if (std::filesystem::is_directory(folder)) return folder;
-  problem = folder.string() + ": no scenes folder";
+  problem = Escaped(folder.string(), kShownPathLength) + ": no scenes folder";
   return std::nullopt;
 }
 

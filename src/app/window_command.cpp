@@ -6,6 +6,7 @@
 #include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/window_run.h"
+#include "core/quoted.h"
 #include "engine/app/sdl/window_session.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -29,7 +30,7 @@ std::string OptionsProblem(const WindowOptions& options) {
   if (picture.extension() != ".png") return "--screenshot must name a .png file";
   const std::filesystem::path folder = picture.parent_path();
   if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-    return "--screenshot: " + folder.string() + " is not a folder";
+    return "--screenshot: " + Escaped(folder.string(), kShownPathLength) + " is not a folder";
   }
   return {};
 }

@@ -114,7 +114,7 @@ std::string EscapePointerKey(std::string_view key) {
 }  // namespace
 
 JsonPlace JsonPlace::operator/(std::string_view key) const {
-  return {file, pointer + "/" + EscapePointerKey(key)};
+  return {file, pointer + "/" + Escaped(EscapePointerKey(key))};
 }
 
 JsonPlace JsonPlace::operator/(std::size_t index) const {
@@ -122,8 +122,8 @@ JsonPlace JsonPlace::operator/(std::size_t index) const {
 }
 
 void Fail(const JsonPlace& place, std::string_view problem) {
-  throw SceneFileError(place.file + ":" + (place.pointer.empty() ? "/" : place.pointer) + ": " +
-                       std::string(problem));
+  throw SceneFileError(Escaped(place.file, kShownPathLength) + ":" +
+                       (place.pointer.empty() ? "/" : place.pointer) + ": " + std::string(problem));
 }
 
 GameObject* ResolveObjectPath(const ReadContext& context, std::string_view path,

@@ -34,22 +34,54 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
-json ParseJson(std::string_view text, const std::string& label) {
-  try {
-    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& error) {
-    // The parser's text reads "[json.exception.parse_error.101] parse error at line 1, column 2:
-    // syntax error while ..."; keep what follows the position.
-    std::string what = error.what();
-    const std::size_t colon = what.find(": ", what.find("column"));
-    if (colon != std::string::npos) what.erase(0, colon + 2);
-    throw SceneFileError(label + ":" + LineAndColumn(text, error.byte) + ": " + what);
+// The parser's text of a problem without its kind and position, echoing only the start of the
+// token: "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while
+// ..." or "[json.exception.out_of_range.406] number overflow parsing '1e400'".
+std::string ParserProblem(std::string what, const std::string& token) {
+  if (const std::size_t kind = what.find("] "); kind != std::string::npos) what.erase(0, kind + 2);
+  if (what.starts_with("parse error at line ")) what.erase(0, what.find(": ") + 2);
+  if (const std::size_t echoed = what.rfind(token); !token.empty() && echoed != std::string::npos) {
+    what.replace(echoed, token.size(), Escaped(token));
   }
+  return what;
+}
+
+// The document builder of nlohmann-json, keeping the first problem instead of throwing it.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+ public:
+  explicit DocumentReader(json& document) : json_sax_dom_parser(document, false) {}
+
+  bool parse_error(std::size_t byte, const std::string& token,
+                   const nlohmann::detail::exception& error) {
+    byte_ = byte;
+    problem_ = ParserProblem(error.what(), token);
+    return false;
+  }
+
+  std::size_t byte() const { return byte_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::size_t byte_ = 0;
+  std::string problem_;
+};
+
+json ParseJson(std::string_view text, const std::string& label) {
+  json document;
+  DocumentReader reader(document);
+  if (!json::sax_parse(text, &reader, json::input_format_t::json, /*strict=*/true,
+                       /*ignore_comments=*/true)) {
+    throw SceneFileError(Escaped(label, kShownPathLength) + ":" +
+                         LineAndColumn(text, reader.byte()) + ": " + reader.problem());
+  }
+  return document;
 }
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in || fs::is_directory(file)) throw SceneFileError(file.string() + ": cannot be read");
+  if (!in || fs::is_directory(file)) {
+    throw SceneFileError(Escaped(file.string(), kShownPathLength) + ": cannot be read");
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/quoted.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
@@ -28,11 +29,11 @@ SceneManager::~SceneManager() = default;
 
 std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
   if (!IsSceneName(name)) {
-    return "\"" + std::string(name) + "\" is not a scene name (letters, digits, '-', '_')";
+    return Quoted(name) + " is not a scene name (letters, digits, '-', '_')";
   }
   const std::filesystem::path file = folder_ / (std::string(name) + ".json");
   if (!std::filesystem::is_regular_file(file)) {
-    return file.string() + ": no such scene file";
+    return Escaped(file.string(), kShownPathLength) + ": no such scene file";
   }
   std::unique_ptr<Scene> loaded;
   try {
@@ -72,7 +73,7 @@ void SceneManager::ApplyPendingLoad() {
   const std::string name = std::move(*pending_);
   pending_.reset();
   if (auto problem = LoadNow(name)) {
-    Log::Shared().Error("cannot load scene \"" + name + "\": " + *problem);
+    Log::Shared().Error("cannot load scene " + Quoted(name) + ": " + *problem);
   }
 }
 

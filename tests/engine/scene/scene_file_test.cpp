@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "core/quoted.h"
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -219,6 +221,40 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
   for (const auto& broken : cases) {
     EXPECT_EQ(Refusal(broken.text), broken.refusal) << broken.text;
   }
+}
+
+// Keys, names, tokens and file names from a file reach the terminal escaped and cut short.
+TEST_F(SceneFileTest, RefusalsEchoTheFileEscapedAndCutShort) {
+  const std::string longKey(100'000, 'k');
+  const std::string shownKey(kShownLength, 'k');
+  const struct {
+    std::string text;
+    std::string refusal;
+  } cases[] = {
+      {R"({"objects": [{"name": "A", "co\u001b[2Jlour\n": 1}]})",
+       R"(Demo.json:/objects/0/co\x1b[2Jlour\x0a: unknown key "co\x1b[2Jlour\x0a" of an object)"},
+      {R"({"objects": [{"name": "A", ")" + longKey + R"(": 1}]})",
+       "Demo.json:/objects/0/" + shownKey + "...: unknown key \"" + shownKey +
+           "...\" of an object"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Everything",
+           "target": {"ref": "No\nbody\""}}]}]})",
+       R"(Demo.json:/objects/0/components/0/target/ref: no object at "No\x0abody\"")"},
+      {R"({"objects": [")" + std::string(5'000'000, 'x'),
+       "Demo.json:1:5000015: syntax error while parsing value - invalid string: missing closing "
+       "quote; last read: '\"" + std::string(kShownLength - 1, 'x') + "...'"},
+      {R"({"objects": [{"name": "A", "tag": ")" + std::string(5'000'000, 'y') + "\x01\"}]}",
+       "Demo.json:1:5000036: syntax error while parsing value - invalid string: control "
+       "character U+0001 (SOH) must be escaped to \\u0001; last read: '\"" +
+           std::string(kShownLength - 1, 'y') + "...'"},
+  };
+  for (const auto& broken : cases) {
+    EXPECT_EQ(Refusal(broken.text), broken.refusal) << broken.text.substr(0, 100);
+  }
+  Write("Bro\nken\x1b.json", R"({"objects": [{"name": 5}]})");
+  EXPECT_EQ(testing::RefusalOf([&] {
+              LoadSceneFile(root / "Bro\nken\x1b.json", root, registry, Time::Shared());
+            }),
+            (root / "Bro\\x0aken\\x1b.json").string() + ":/objects/0: an object needs a \"name\"");
 }
 
 TEST_F(SceneFileTest, LoadingAFileNamesItInMessages) {

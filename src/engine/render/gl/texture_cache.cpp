@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/quoted.h"
+
 namespace tessaro::engine {
 
 TextureCache::TextureCache(std::filesystem::path scenesFolder, Log& log)
@@ -16,13 +18,13 @@ const GlTexture& TextureCache::Get(const std::string& path) {
 
 std::optional<GlTexture> TextureCache::Load(const std::string& path) {
   if (!StaysInsideFolder(path)) {
-    log_.Error("texture \"" + path + "\": not a path inside the scenes folder; drawn white");
+    log_.Error("texture " + Quoted(path) + ": not a path inside the scenes folder; drawn white");
     return std::nullopt;
   }
   std::string problem;
   const std::optional<Image> image = ReadImage(folder_ / path, problem);
   if (!image) {
-    log_.Error("texture \"" + path + "\": " + problem + "; drawn white");
+    log_.Error("texture " + Quoted(path) + ": " + problem + "; drawn white");
     return std::nullopt;
   }
   return GlTexture::FromImage(*image);
