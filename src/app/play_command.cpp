@@ -91,7 +91,8 @@ int RunPlay(const PlayOptions& options) {
 int RunStart() {
   const std::filesystem::path menu = ScenesFolder({}) / (std::string(kMenuScene) + ".json");
   // Without a display the menu could not be seen; the match is played headless instead.
-  if (!HasDisplay() || !std::filesystem::exists(menu)) return RunPlay({});
+  std::error_code unchecked;
+  if (!HasDisplay() || !std::filesystem::exists(menu, unchecked)) return RunPlay({});
   WindowOptions window;
   window.scene = kMenuScene;
   return RunWindow(window);

@@ -22,8 +22,10 @@ SceneSession::SceneSession(const std::filesystem::path& scenesFolder, engine::Ti
 std::optional<std::filesystem::path> SceneSession::FindScenesFolder(const std::string& chosen,
                                                                     std::string& problem) {
   std::filesystem::path folder = ScenesFolder(chosen);
-  if (std::filesystem::is_directory(folder)) return folder;
+  std::error_code unchecked;
+  if (std::filesystem::is_directory(folder, unchecked)) return folder;
   problem = Escaped(folder.string(), kShownPathLength) + ": no scenes folder";
+  if (unchecked) problem += " (" + unchecked.message() + ")";
   return std::nullopt;
 }
 

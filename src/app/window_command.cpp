@@ -1,3 +1,4 @@
+#include <climits>
 #include <exception>
 #include <filesystem>
 
@@ -28,9 +29,14 @@ std::string OptionsProblem(const WindowOptions& options) {
   if (options.screenshot.empty()) return {};
   const std::filesystem::path picture(options.screenshot);
   if (picture.extension() != ".png") return "--screenshot must name a .png file";
+  if (picture.filename().string().size() > NAME_MAX) {
+    return "--screenshot: the file name is longer than " + std::to_string(NAME_MAX) + " bytes";
+  }
   const std::filesystem::path folder = picture.parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-    return "--screenshot: " + Escaped(folder.string(), kShownPathLength) + " is not a folder";
+  std::error_code unchecked;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, unchecked)) {
+    return "--screenshot: " + Escaped(folder.string(), kShownPathLength) + " is not a folder" +
+           (unchecked ? " (" + unchecked.message() + ")" : "");
   }
   return {};
 }

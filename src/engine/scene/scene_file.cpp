@@ -77,9 +77,19 @@ json ParseJson(std::string_view text, const std::string& label) {
   return document;
 }
 
+// The path with symbolic links and dots resolved; one that cannot be checked (a loop of links, a
+// name too long) refuses the file.
+fs::path Resolved(const fs::path& path, const JsonPlace& place, const std::string& what) {
+  std::error_code unchecked;
+  fs::path resolved = fs::weakly_canonical(path, unchecked);
+  if (unchecked) Fail(place, what + " cannot be checked (" + unchecked.message() + ")");
+  return resolved;
+}
+
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in || fs::is_directory(file)) {
+  std::error_code unchecked;
+  if (!in || fs::is_directory(file, unchecked) || unchecked) {
     throw SceneFileError(Escaped(file.string(), kShownPathLength) + ": cannot be read");
   }
   std::ostringstream text;
@@ -110,7 +120,7 @@ struct TransformEntry {
 class SceneBuilder {
  public:
   SceneBuilder(const ComponentRegistry& registry, const Time& clock, fs::path root)
-      : registry_(registry), clock_(clock), root_(fs::weakly_canonical(root)) {}
+      : registry_(registry), clock_(clock), root_(std::move(root)) {}
 
   std::unique_ptr<Scene> Build(const json& document, const std::string& label,
                                const fs::path& baseDir, const fs::path& file);
@@ -167,7 +177,8 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     }
   }
   scene_ = std::make_unique<Scene>(sceneName, clock_);
-  if (!file.empty()) includeStack_.push_back(fs::weakly_canonical(file));
+  root_ = Resolved(root_, top, "the scenes folder");
+  if (!file.empty()) includeStack_.push_back(Resolved(file, top, "the file"));
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
   ReadAssets(document, top);
   if (document.contains("objects")) {
@@ -349,13 +360,14 @@ fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
   }
   const fs::path relative(path.get<std::string>());
   if (relative.is_absolute()) Fail(place, "an include path is relative to its file");
-  const fs::path file = fs::weakly_canonical(baseDir / relative);
+  const std::string name = Quoted(relative.string(), kShownPathLength);
+  const fs::path file = Resolved(baseDir / relative, place, "include " + name);
   const fs::path inside = file.lexically_relative(root_);
   if (inside.empty() || *inside.begin() == "..") {
-    Fail(place, "include " + Quoted(relative.string()) + " lies outside the scenes folder");
+    Fail(place, "include " + name + " lies outside the scenes folder");
   }
-  if (!fs::is_regular_file(file))
-    Fail(place, "no file " + Quoted(relative.string()) + " to include");
+  std::error_code unchecked;
+  if (!fs::is_regular_file(file, unchecked)) Fail(place, "no file " + name + " to include");
   return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "core/quoted.h"
 #include "engine/core/log.h"
@@ -32,14 +33,20 @@ std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
     return Quoted(name) + " is not a scene name (letters, digits, '-', '_')";
   }
   const std::filesystem::path file = folder_ / (std::string(name) + ".json");
-  if (!std::filesystem::is_regular_file(file)) {
-    return Escaped(file.string(), kShownPathLength) + ": no such scene file";
+  const std::string shownFile = Escaped(file.string(), kShownPathLength);
+  std::error_code unchecked;
+  if (!std::filesystem::is_regular_file(file, unchecked)) {
+    return shownFile + ": no such scene file" +
+           (unchecked ? " (" + unchecked.message() + ")" : std::string());
   }
   std::unique_ptr<Scene> loaded;
   try {
     loaded = LoadSceneFile(file, folder_, registry_, clock_);
   } catch (const SceneFileError& error) {
     return std::string(error.what());
+  } catch (const std::exception& error) {
+    // Whatever else stops the loader refuses the file as well, so the running scene stays.
+    return shownFile + ": " + Escaped(error.what(), kShownPathLength);
   }
   Activate(std::move(loaded));
   return std::nullopt;

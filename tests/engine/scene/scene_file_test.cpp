@@ -148,6 +148,10 @@ TEST_F(SceneFileTest, IncludeCyclesAndEscapesAreRefused) {
   EXPECT_EQ(Refusal(R"({"objects": [{"include": "../secret.json"}]})"),
             "Demo.json:/objects/0/include: include \"../secret.json\" lies outside the scenes "
             "folder");
+  fs::create_symlink("loop.json", root / "templates" / "loop.json");
+  EXPECT_EQ(Refusal(R"({"objects": [{"include": "templates/loop.json"}]})"),
+            "Demo.json:/objects/0/include: include \"templates/loop.json\" cannot be checked (Too "
+            "many levels of symbolic links)");
 }
 
 TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
