@@ -3,17 +3,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace tessaro::app {
 
 namespace {
 
-// The whole of a stream, or nothing when reading fails (a folder, an I/O error).
+// The whole of a stream, or nothing when reading fails (a folder, an I/O error) or finds more
+// than kLongestInputFile bytes.
 std::optional<std::string> ReadAll(std::FILE* in, std::string& problem) {
   std::string text;
   char buffer[4096];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    text.append(buffer, got);
+    if (text.size() > kLongestInputFile) {
+      problem = "longer than " + std::to_string(kLongestInputFile) + " bytes";
+      return std::nullopt;
+    }
+  }
   if (!std::ferror(in)) return text;
   problem = std::strerror(errno);
   return std::nullopt;

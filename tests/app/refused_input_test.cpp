@@ -103,6 +103,29 @@ TEST_F(UncheckablePathTest, AFolderThatMayNotBeEntered) {
   ExpectRefused(locked, "Permission denied", launcher);
 }
 
+// Records and scripts are read up to 1 MiB, so an endless file is refused at once.
+TEST(RefusedInput, RecordsAndScriptsLongerThanAMebibyte) {
+  const std::string tooLong = "longer than 1048576 bytes\n";
+  const struct {
+    std::string arguments;
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"moves --file /dev/zero", "", "error: cannot read record file \"/dev/zero\": " + tooLong},
+      {"moves -", std::string((1 << 20) + 1, ' '),
+       "error: cannot read the record from standard input: " + tooLong},
+      {"headless --scene Tessaro --script /dev/zero", "",
+       "error: \"/dev/zero\": the script cannot be read (" + tooLong.substr(0, 25) + ")\n"},
+  };
+  for (const auto& each : cases) {
+    const testing::RunResult run = RunTessaro(each.arguments, each.input);
+    EXPECT_EQ(run.status, 2) << each.arguments;
+    EXPECT_EQ(run.err, each.error) << each.arguments;
+  }
+  const testing::RunResult longest = RunTessaro("moves -", std::string((1 << 20) - 2, ' ') + "d6");
+  EXPECT_EQ(longest.status, 0) << longest.err;
+}
+
 // Scene files: the line names the file and, where it can, the place in it.
 TEST(RefusedSceneFile, NamesTheFileAndThePlace) {
   const fs::path folder =
