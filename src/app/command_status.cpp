@@ -4,6 +4,12 @@
 
 namespace tessaro::app {
 
+std::string DepthProblem(std::string_view option, int depth, int least) {
+  if (depth >= least && depth <= kDeepest) return {};
+  return std::string(option) + " must be from " + std::to_string(least) + " to " +
+         std::to_string(kDeepest) + ", not " + std::to_string(depth);
+}
+
 int TellError(std::string_view problem, int status) {
   std::cerr << "error: " << problem << "\n";
   return status;

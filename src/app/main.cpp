@@ -1,10 +1,29 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string>
 
 #include "app/command_status.h"
 #include "app/commands.h"
 #include "core/quoted.h"
 
 namespace {
+
+// Whole numbers are written in decimal digits, a leading '-' for a negative one; on its own CLI11
+// would read "0x10" as 16, "010" as 8 and an empty argument as 0.
+CLI::Validator DecimalNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::size_t sign = text.starts_with('-') ? 1 : 0;
+        if (text.size() == sign ||
+            text.find_first_not_of("0123456789", sign) != std::string::npos) {
+          return "expected a whole number in decimal digits, not " + tessaro::Quoted(text);
+        }
+        const std::size_t first = std::min(text.find_first_not_of('0', sign), text.size() - 1);
+        text.erase(sign, first - sign);  // leading zeros, which would make it octal
+        return {};
+      },
+      "");
+}
 
 void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
   command.add_option("moves", record.moves,
@@ -22,7 +41,9 @@ void AddMovesCommand(CLI::App& app, tessaro::app::MovesOptions& options, int& st
 
 void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& status) {
   CLI::App* perft = app.add_subcommand("perft", "count the move sequences of a length");
-  perft->add_option("depth", options.depth, "the length of the sequences")->required();
+  perft->add_option("depth", options.depth, "the length of the sequences")
+      ->required()
+      ->transform(DecimalNumber());
   perft->add_flag("--divide", options.divide, "the count under each first move");
   AddRecordOptions(*perft, options.record);
   perft->callback([&] { status = tessaro::app::RunPerft(options); });
@@ -31,13 +52,17 @@ void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& st
 void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& status) {
   CLI::App* think =
       app.add_subcommand("think", "the computer's choice for the position after a record");
-  think->add_option("--depth", options.depth, "the search depth in plies")->capture_default_str();
+  think->add_option("--depth", options.depth, "the search depth in plies")
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   CLI::Option* bits =
       think->add_option("--bits", options.bits, "the random table: 107 characters 0 or 1");
   think->add_option("--counter", options.counter, "the random position to start from (0-106)")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   think->add_option("--seed", options.seed, "seeds the random table when --bits is not given")
       ->capture_default_str()
+      ->transform(DecimalNumber())
       ->excludes(bits);
   think->add_flag("--json", options.json, "one JSON object on stdout");
   AddRecordOptions(*think, options.record);
@@ -47,12 +72,18 @@ void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& st
 void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, int& status) {
   CLI::App* selfplay =
       app.add_subcommand("selfplay", "games of the computer against itself, with a summary");
-  selfplay->add_option("--games", options.games, "the number of games")->capture_default_str();
-  selfplay->add_option("--seed", options.seed, "the seed of the series")->capture_default_str();
+  selfplay->add_option("--games", options.games, "the number of games")
+      ->capture_default_str()
+      ->transform(DecimalNumber());
+  selfplay->add_option("--seed", options.seed, "the seed of the series")
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   selfplay->add_option("--depth", options.depth, "the search depth of both sides")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   selfplay->add_option("--max-moves", options.maxMoves, "a game is stopped after this many moves")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   selfplay->add_option("--records", options.records, "write one record per line to this file");
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
@@ -74,7 +105,8 @@ void AddScenesOption(CLI::App& command, std::string& scenes) {
 void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, float& dt) {
   command.add_option("--screenshot", screenshot,
                      "write the last frame to this PNG file (one frame unless --frames is given)");
-  command.add_option("--frames", frames, "draw this many frames of --dt seconds, then stop");
+  command.add_option("--frames", frames, "draw this many frames of --dt seconds, then stop")
+      ->transform(DecimalNumber());
   command.add_option("--dt", dt, "the length of every counted frame, in seconds")
       ->capture_default_str();
 }
@@ -84,7 +116,8 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
   CLI::Option* frames =
       headless->add_option("--frames", options.frames, "the number of frames to run")
-          ->capture_default_str();
+          ->capture_default_str()
+          ->transform(DecimalNumber());
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
   AddScenesOption(*headless, options.scenes);
@@ -99,8 +132,12 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->add_option("--scene", options.scene, "the scene's name")->capture_default_str();
   AddScenesOption(*window, options.scenes);
   AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
-  window->add_option("--width", options.width, "the window's width")->capture_default_str();
-  window->add_option("--height", options.height, "the window's height")->capture_default_str();
+  window->add_option("--width", options.width, "the window's width")
+      ->capture_default_str()
+      ->transform(DecimalNumber());
+  window->add_option("--height", options.height, "the window's height")
+      ->capture_default_str()
+      ->transform(DecimalNumber());
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 

@@ -25,7 +25,7 @@ constexpr int kBarWidth = 40;
 
 std::optional<std::string> OptionsProblem(const SelfplayOptions& options) {
   if (options.games < 1) return "--games must be at least 1";
-  if (options.depth < 1) return "--depth must be at least 1";
+  if (std::string depth = DepthProblem("--depth", options.depth, 1); !depth.empty()) return depth;
   if (options.maxMoves < 1) return "--max-moves must be at least 1";
   return std::nullopt;
 }

@@ -129,12 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"moves --file - d6", "error: give the moves on the command line or with --file"},
         BadInput{"moves --colour", "error: "}, BadInput{"perft", "error: "},
         BadInput{"perft two", "error: "},
-        BadInput{"perft -1", "error: the depth must be 0 or more, not -1\n"},
+        BadInput{"perft -1", "error: the depth must be from 0 to 20, not -1\n"},
+        BadInput{"perft 1000000", "error: the depth must be from 0 to 20, not 1000000\n"},
+        BadInput{"perft 0x10",
+                 "error: depth: expected a whole number in decimal digits, not "
+                 "\"0x10\"\n"},
+        BadInput{"perft ''", "error: depth: expected a whole number in decimal digits, not \"\"\n"},
+        BadInput{"perft ' 3'", "error: depth: expected a whole number"},
+        BadInput{"headless --scene Demo --frames 1e3", "error: --frames: expected a whole number"},
         BadInput{"perft 2 d6 d6", "error: move 2 \"d6\": not legal here"}));
 
 TEST(PerftCommand, CountsAndDivides) {
   EXPECT_EQ(RunTessaro("perft 2").out, "552\n");
   EXPECT_EQ(RunTessaro("perft 0 d6").out, "1\n");
+  EXPECT_EQ(RunTessaro("perft 02").out, "552\n") << "decimal, not octal";
   const testing::RunResult divide = RunTessaro("perft 2 --divide d5 d7 e5 f4 c5");
   EXPECT_EQ(divide.status, 0);
   // Each take passes the turn to black, who places on one of the 20 empty points.
