@@ -75,12 +75,21 @@ TEST(MovesCommand, TextShowsBoardBanksTurnAndMoves) {
       << run.out;
 }
 
-TEST(MovesCommand, TheGameOverPositionListsTheWinnersTakes) {
-  const testing::RunResult run =
-      RunTessaro("moves --json d5 d7 e5 f4 c5 xf4 f4 d3 a1 f2 c3 b2 d6 e3 b4 b6 d2 e4 xd7 c4");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("{\"turn\":\"black\",\"phase\":\"gameover\",\"blackWins\":true,", 0), 0u)
-      << run.out;
+TEST(MovesCommand, AfterTheEndNoMoveIsLegal) {
+  const std::string record = "d5 d7 e5 f4 c5 xf4 f4 d3 a1 f2 c3 b2 d6 e3 b4 b6 d2 e4 xd7 c4";
+  const testing::RunResult json = RunTessaro("moves --json " + record);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out.rfind("{\"turn\":\"black\",\"phase\":\"gameover\",\"blackWins\":true,", 0), 0u)
+      << json.out;
+  EXPECT_TRUE(EndsWith(json.out, ",\"moves\":[]}\n")) << json.out;
+  for (const char* full : {"", "--full "}) {
+    const testing::RunResult text = RunTessaro(std::string("moves ") + full + record);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(EndsWith(text.out,
+                         "\nblack has won: white cannot move\n\nno legal moves: the game "
+                         "is over\n"))
+        << text.out;
+  }
 }
 
 TEST(MovesCommand, RecordsComeFromArgumentsFilesOrStandardInput) {
