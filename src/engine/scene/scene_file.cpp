@@ -177,7 +177,6 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     }
   }
   scene_ = std::make_unique<Scene>(sceneName, clock_);
-  root_ = Resolved(root_, top, "the scenes folder");
   if (!file.empty()) includeStack_.push_back(Resolved(file, top, "the file"));
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
   ReadAssets(document, top);
@@ -361,17 +360,32 @@ fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
   const fs::path relative(path.get<std::string>());
   if (relative.is_absolute()) Fail(place, "an include path is relative to its file");
   const std::string name = Quoted(relative.string(), kShownPathLength);
-  const fs::path file = Resolved(baseDir / relative, place, "include " + name);
-  const fs::path inside = file.lexically_relative(root_);
-  if (inside.empty() || *inside.begin() == "..") {
-    Fail(place, "include " + name + " lies outside the scenes folder");
-  }
+  std::string problem;
+  const std::optional<fs::path> file = ResolveInside(root_, baseDir / relative, problem);
+  if (!file) Fail(place, "include " + name + " " + problem);
   std::error_code unchecked;
-  if (!fs::is_regular_file(file, unchecked)) Fail(place, "no file " + name + " to include");
-  return file;
+  if (!fs::is_regular_file(*file, unchecked)) Fail(place, "no file " + name + " to include");
+  return *file;
 }
 
 }  // namespace
+
+std::optional<fs::path> ResolveInside(const fs::path& root, const fs::path& file,
+                                      std::string& problem) {
+  std::error_code unchecked;
+  const fs::path folder = fs::weakly_canonical(root, unchecked);
+  const fs::path resolved = unchecked ? fs::path() : fs::weakly_canonical(file, unchecked);
+  if (unchecked) {
+    problem = "cannot be checked (" + unchecked.message() + ")";
+    return std::nullopt;
+  }
+  const fs::path inside = resolved.lexically_relative(folder);
+  if (inside.empty() || *inside.begin() == "..") {
+    problem = "lies outside the scenes folder";
+    return std::nullopt;
+  }
+  return resolved;
+}
 
 std::unique_ptr<Scene> LoadSceneFile(const fs::path& file, const fs::path& root,
                                      const ComponentRegistry& registry, const Time& clock) {
