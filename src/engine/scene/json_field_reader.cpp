@@ -122,8 +122,14 @@ JsonPlace JsonPlace::operator/(std::size_t index) const {
 }
 
 void Fail(const JsonPlace& place, std::string_view problem) {
-  throw SceneFileError(Escaped(place.file, kShownPathLength) + ":" +
-                       (place.pointer.empty() ? "/" : place.pointer) + ": " + std::string(problem));
+  std::string pointer = place.pointer.empty() ? "/" : place.pointer;
+  if (pointer.size() > kShownPathLength) {
+    // Deep in the file: the start and the end of the way there.
+    pointer = pointer.substr(0, kShownLength) + "..." +
+              pointer.substr(pointer.size() - (kShownPathLength - kShownLength));
+  }
+  throw SceneFileError(Escaped(place.file, kShownPathLength) + ":" + pointer + ": " +
+                       std::string(problem));
 }
 
 GameObject* ResolveObjectPath(const ReadContext& context, std::string_view path,

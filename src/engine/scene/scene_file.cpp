@@ -146,6 +146,9 @@ class SceneBuilder {
   void AddChildren(const json& children, const JsonPlace& place, GameObject& object,
                    const fs::path& baseDir);
   void ReadFields();
+  // Counts a level of nesting while `build` builds children or an included object.
+  template <class Step>
+  void Nested(const JsonPlace& place, const Step& build);
   fs::path IncludedFile(const json& path, const JsonPlace& place, const fs::path& baseDir) const;
 
   const ComponentRegistry& registry_;
@@ -155,6 +158,7 @@ class SceneBuilder {
   std::list<json> includedDocuments_;  // alive until every field is read
   std::vector<fs::path> includeStack_;
   std::vector<PendingComponent> pending_;
+  int nesting_ = 1;  // the level of the objects being built
 };
 
 std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::string& label,
@@ -253,14 +257,17 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
   const std::string label = file.string();
   const json& document = includedDocuments_.emplace_back(ParseJson(ReadText(file), label));
   includeStack_.push_back(file);
-  GameObject& object = BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
+  GameObject* object = nullptr;
+  Nested(place / "include", [&] {
+    object = &BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
+  });
   includeStack_.pop_back();
   if (entry.contains("name")) {
     if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
-    object.name = entry["name"].get<std::string>();
+    object->name = entry["name"].get<std::string>();
   }
-  Fill(entry, place, object, baseDir);
-  return object;
+  Fill(entry, place, *object, baseDir);
+  return *object;
 }
 
 // The entry's properties, components and children, on `object`.
@@ -336,9 +343,23 @@ void SceneBuilder::AddComponents(const json& components, const JsonPlace& place,
 void SceneBuilder::AddChildren(const json& children, const JsonPlace& place, GameObject& object,
                                const fs::path& baseDir) {
   if (!children.is_array()) Fail(place, "expected an array of objects");
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    BuildObject(children[i], place / i, &object, baseDir);
+  if (children.empty()) return;
+  Nested(place, [&] {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      BuildObject(children[i], place / i, &object, baseDir);
+    }
+  });
+}
+
+template <class Step>
+void SceneBuilder::Nested(const JsonPlace& place, const Step& build) {
+  if (nesting_ == kDeepestNesting) {
+    Fail(place, "objects and includes nested more than " + std::to_string(kDeepestNesting) +
+                    " levels deep");
   }
+  ++nesting_;
+  build();
+  --nesting_;
 }
 
 void SceneBuilder::ReadFields() {
