@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/quoted.h"
+
 namespace tessaro::app {
 
 std::string DepthProblem(std::string_view option, int depth, int least) {
@@ -16,7 +18,8 @@ int TellError(std::string_view problem, int status) {
 }
 
 int TellSceneStopped(std::string_view scene, const std::exception& error) {
-  std::cerr << "error: scene \"" << scene << "\" stopped: " << error.what() << "\n";
+  std::cerr << "error: scene " << Quoted(scene) << " stopped: "
+            << Escaped(error.what(), kShownPathLength) << "\n";
   return kFailed;
 }
 
