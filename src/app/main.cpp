@@ -25,6 +25,15 @@ CLI::Validator DecimalNumber() {
       "");
 }
 
+// An option holding a whole number, shown with its default.
+template <class T>
+CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, T& value,
+                             const std::string& description) {
+  return command.add_option(name, value, description)
+      ->capture_default_str()
+      ->transform(DecimalNumber());
+}
+
 void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
   command.add_option("moves", record.moves,
                      "the record: d6 places, d6-d5 slides or jumps, xd5 takes");
@@ -52,17 +61,12 @@ void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& st
 void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& status) {
   CLI::App* think =
       app.add_subcommand("think", "the computer's choice for the position after a record");
-  think->add_option("--depth", options.depth, "the search depth in plies")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
+  AddNumberOption(*think, "--depth", options.depth, "the search depth in plies");
   CLI::Option* bits =
       think->add_option("--bits", options.bits, "the random table: 107 characters 0 or 1");
-  think->add_option("--counter", options.counter, "the random position to start from (0-106)")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
-  think->add_option("--seed", options.seed, "seeds the random table when --bits is not given")
-      ->capture_default_str()
-      ->transform(DecimalNumber())
+  AddNumberOption(*think, "--counter", options.counter,
+                  "the random position to start from (0-106)");
+  AddNumberOption(*think, "--seed", options.seed, "seeds the random table when --bits is not given")
       ->excludes(bits);
   think->add_flag("--json", options.json, "one JSON object on stdout");
   AddRecordOptions(*think, options.record);
@@ -72,18 +76,11 @@ void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& st
 void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, int& status) {
   CLI::App* selfplay =
       app.add_subcommand("selfplay", "games of the computer against itself, with a summary");
-  selfplay->add_option("--games", options.games, "the number of games")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
-  selfplay->add_option("--seed", options.seed, "the seed of the series")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
-  selfplay->add_option("--depth", options.depth, "the search depth of both sides")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
-  selfplay->add_option("--max-moves", options.maxMoves, "a game is stopped after this many moves")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
+  AddNumberOption(*selfplay, "--games", options.games, "the number of games");
+  AddNumberOption(*selfplay, "--seed", options.seed, "the seed of the series");
+  AddNumberOption(*selfplay, "--depth", options.depth, "the search depth of both sides");
+  AddNumberOption(*selfplay, "--max-moves", options.maxMoves,
+                  "a game is stopped after this many moves");
   selfplay->add_option("--records", options.records, "write one record per line to this file");
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
@@ -105,8 +102,7 @@ void AddScenesOption(CLI::App& command, std::string& scenes) {
 void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, float& dt) {
   command.add_option("--screenshot", screenshot,
                      "write the last frame to this PNG file (one frame unless --frames is given)");
-  command.add_option("--frames", frames, "draw this many frames of --dt seconds, then stop")
-      ->transform(DecimalNumber());
+  AddNumberOption(command, "--frames", frames, "draw this many frames of --dt seconds, then stop");
   command.add_option("--dt", dt, "the length of every counted frame, in seconds")
       ->capture_default_str();
 }
@@ -115,9 +111,7 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
   CLI::Option* frames =
-      headless->add_option("--frames", options.frames, "the number of frames to run")
-          ->capture_default_str()
-          ->transform(DecimalNumber());
+      AddNumberOption(*headless, "--frames", options.frames, "the number of frames to run");
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
   AddScenesOption(*headless, options.scenes);
@@ -132,12 +126,8 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->add_option("--scene", options.scene, "the scene's name")->capture_default_str();
   AddScenesOption(*window, options.scenes);
   AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
-  window->add_option("--width", options.width, "the window's width")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
-  window->add_option("--height", options.height, "the window's height")
-      ->capture_default_str()
-      ->transform(DecimalNumber());
+  AddNumberOption(*window, "--width", options.width, "the window's width");
+  AddNumberOption(*window, "--height", options.height, "the window's height");
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 

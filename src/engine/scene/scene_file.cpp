@@ -77,15 +77,6 @@ json ParseJson(std::string_view text, const std::string& label) {
   return document;
 }
 
-// The path with symbolic links and dots resolved; one that cannot be checked (a loop of links, a
-// name too long) refuses the file.
-fs::path Resolved(const fs::path& path, const JsonPlace& place, const std::string& what) {
-  std::error_code unchecked;
-  fs::path resolved = fs::weakly_canonical(path, unchecked);
-  if (unchecked) Fail(place, what + " cannot be checked (" + unchecked.message() + ")");
-  return resolved;
-}
-
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::error_code unchecked;
@@ -181,7 +172,12 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     }
   }
   scene_ = std::make_unique<Scene>(sceneName, clock_);
-  if (!file.empty()) includeStack_.push_back(Resolved(file, top, "the file"));
+  if (!file.empty()) {
+    std::string problem;
+    const std::optional<fs::path> resolved = ResolveInside(root_, file, problem);
+    if (!resolved) Fail(top, "the file " + problem);
+    includeStack_.push_back(*resolved);
+  }
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
   ReadAssets(document, top);
   if (document.contains("objects")) {
