@@ -1,5 +1,5 @@
 // One headless frame of a scene of 500 objects: 100 roots with four children each, every object
-// turning, every child drifting, and a tracker routine on every root.
+// turning, every child drifting, and a tracker routine on every root; copies; teardown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,6 +56,23 @@ void BM_Instantiate100ObjectTree(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Instantiate100ObjectTree)->Unit(benchmark::kMicrosecond);
+
+// Tearing down a scene of many roots, as when a big scene file is refused or a scene is left:
+// every root's component hears OnDisable and OnDestroy.
+void BM_TearDownFlatScene(benchmark::State& state) {
+  Time::Shared() = Time{};
+  const auto roots = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>("Bench");
+    for (int root = 0; root < roots; ++root) scene->CreateObject("Root").AddComponent<Spin>();
+    scene->Begin();
+    state.ResumeTiming();
+    scene.reset();
+  }
+  state.SetItemsProcessed(state.iterations() * roots);
+}
+BENCHMARK(BM_TearDownFlatScene)->Arg(10'000)->Arg(80'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

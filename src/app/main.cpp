@@ -1,11 +1,40 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/command_status.h"
 #include "app/commands.h"
+#include "core/quoted.h"
 
 namespace {
+
+// Whole numbers are written in decimal digits, a leading '-' for a negative one; on its own CLI11
+// would read "0x10" as 16, "010" as 8 and an empty argument as 0.
+CLI::Validator DecimalNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::size_t sign = text.starts_with('-') ? 1 : 0;
+        if (text.size() == sign ||
+            text.find_first_not_of("0123456789", sign) != std::string::npos) {
+          return "expected a whole number in decimal digits, not " + tessaro::Quoted(text);
+        }
+        const std::size_t first = std::min(text.find_first_not_of('0', sign), text.size() - 1);
+        text.erase(sign, first - sign);  // leading zeros, which would make it octal
+        return {};
+      },
+      "");
+}
+
+// An option holding a whole number, shown with its default.
+template <class T>
+CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, T& value,
+                             const std::string& description) {
+  return command.add_option(name, value, description)
+      ->capture_default_str()
+      ->transform(DecimalNumber());
+}
 
 void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
   command.add_option("moves", record.moves,
@@ -23,7 +52,9 @@ void AddMovesCommand(CLI::App& app, tessaro::app::MovesOptions& options, int& st
 
 void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& status) {
   CLI::App* perft = app.add_subcommand("perft", "count the move sequences of a length");
-  perft->add_option("depth", options.depth, "the length of the sequences")->required();
+  perft->add_option("depth", options.depth, "the length of the sequences")
+      ->required()
+      ->transform(DecimalNumber());
   perft->add_flag("--divide", options.divide, "the count under each first move");
   AddRecordOptions(*perft, options.record);
   perft->callback([&] { status = tessaro::app::RunPerft(options); });
@@ -32,13 +63,12 @@ void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& st
 void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& status) {
   CLI::App* think =
       app.add_subcommand("think", "the computer's choice for the position after a record");
-  think->add_option("--depth", options.depth, "the search depth in plies")->capture_default_str();
+  AddNumberOption(*think, "--depth", options.depth, "the search depth in plies");
   CLI::Option* bits =
       think->add_option("--bits", options.bits, "the random table: 107 characters 0 or 1");
-  think->add_option("--counter", options.counter, "the random position to start from (0-106)")
-      ->capture_default_str();
-  think->add_option("--seed", options.seed, "seeds the random table when --bits is not given")
-      ->capture_default_str()
+  AddNumberOption(*think, "--counter", options.counter,
+                  "the random position to start from (0-106)");
+  AddNumberOption(*think, "--seed", options.seed, "seeds the random table when --bits is not given")
       ->excludes(bits);
   think->add_flag("--json", options.json, "one JSON object on stdout");
   AddRecordOptions(*think, options.record);
@@ -48,12 +78,11 @@ void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& st
 void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, int& status) {
   CLI::App* selfplay =
       app.add_subcommand("selfplay", "games of the computer against itself, with a summary");
-  selfplay->add_option("--games", options.games, "the number of games")->capture_default_str();
-  selfplay->add_option("--seed", options.seed, "the seed of the series")->capture_default_str();
-  selfplay->add_option("--depth", options.depth, "the search depth of both sides")
-      ->capture_default_str();
-  selfplay->add_option("--max-moves", options.maxMoves, "a game is stopped after this many moves")
-      ->capture_default_str();
+  AddNumberOption(*selfplay, "--games", options.games, "the number of games");
+  AddNumberOption(*selfplay, "--seed", options.seed, "the seed of the series");
+  AddNumberOption(*selfplay, "--depth", options.depth, "the search depth of both sides");
+  AddNumberOption(*selfplay, "--max-moves", options.maxMoves,
+                  "a game is stopped after this many moves");
   selfplay->add_option("--records", options.records, "write one record per line to this file");
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
@@ -73,16 +102,18 @@ void AddScenesOption(CLI::App& command, std::string& scenes) {
 
 // --seed of a window launch: the match's own seed, drawn anew each launch unless chosen.
 CLI::Option* AddLaunchSeedOption(CLI::App& command, std::optional<std::uint32_t>& seed) {
-  return command.add_option("--seed", seed,
-                            "the match's seed (default: new each window launch; 0 headless or "
-                            "for counted frames)");
+  return command
+      .add_option("--seed", seed,
+                  "the match's seed (default: new each window launch; 0 headless or for "
+                  "counted frames)")
+      ->transform(DecimalNumber());
 }
 
 // --screenshot, --frames and --dt: a run of counted frames, pictured at its end.
 void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, float& dt) {
   command.add_option("--screenshot", screenshot,
                      "write the last frame to this PNG file (one frame unless --frames is given)");
-  command.add_option("--frames", frames, "draw this many frames of --dt seconds, then stop");
+  AddNumberOption(command, "--frames", frames, "draw this many frames of --dt seconds, then stop");
   command.add_option("--dt", dt, "the length of every counted frame, in seconds")
       ->capture_default_str();
 }
@@ -91,15 +122,14 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
   CLI::Option* frames =
-      headless->add_option("--frames", options.frames, "the number of frames to run")
-          ->capture_default_str();
+      AddNumberOption(*headless, "--frames", options.frames, "the number of frames to run");
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
   AddScenesOption(*headless, options.scenes);
   AddSideOptions(*headless, options.white, options.black);
   headless->add_option("--script", options.script, "play the match by the actions in this file")
       ->excludes(frames);
-  headless->add_option("--seed", options.seed, "the match's seed")->capture_default_str();
+  AddNumberOption(*headless, "--seed", options.seed, "the match's seed");
   headless->callback([&] { status = tessaro::app::RunHeadless(options); });
 }
 
@@ -108,8 +138,8 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->add_option("--scene", options.scene, "the scene's name")->capture_default_str();
   AddScenesOption(*window, options.scenes);
   AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
-  window->add_option("--width", options.width, "the window's width")->capture_default_str();
-  window->add_option("--height", options.height, "the window's height")->capture_default_str();
+  AddNumberOption(*window, "--width", options.width, "the window's width");
+  AddNumberOption(*window, "--height", options.height, "the window's height");
   AddLaunchSeedOption(*window, options.seed);
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
@@ -167,7 +197,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    return tessaro::app::TellError(e.what(), tessaro::app::kBadInput);
+    // The message echoes the arguments as given.
+    return tessaro::app::TellError(tessaro::Escaped(e.what(), tessaro::kShownPathLength),
+                                   tessaro::app::kBadInput);
   }
   if (app.get_subcommands().empty()) status = tessaro::app::RunStart(startSeed);
   return status;

@@ -50,7 +50,8 @@ std::string ListedMoveText(const Move& move, bool full) {
   return text;
 }
 
-std::string MovesListText(const std::vector<Move>& moves, bool full) {
+std::string MovesListText(const std::vector<Move>& moves, bool full, bool over) {
+  if (over) return "no legal moves: the game is over\n";
   std::string text =
       std::to_string(moves.size()) + (moves.size() == 1 ? " legal move" : " legal moves");
   if (full) text += " (bank slot after ':')";
@@ -73,11 +74,14 @@ std::string MovesListText(const std::vector<Move>& moves, bool full) {
 int RunMoves(const MovesOptions& options) {
   MillsField field;
   if (!LoadRecord(options.record, field)) return kBadInput;
-  const std::vector<Move> moves = field.GetAvailableMoves(!options.full);
+  // After the end the rules still list the winner's takes, but nobody may play them.
+  const bool over = field.currState == MillsState::gameover;
+  const std::vector<Move> moves =
+      over ? std::vector<Move>{} : field.GetAvailableMoves(!options.full);
   if (options.json) {
     std::cout << PositionJson(field, moves) << "\n";
   } else {
-    std::cout << BoardText(field) << "\n" << MovesListText(moves, options.full);
+    std::cout << BoardText(field) << "\n" << MovesListText(moves, options.full, over);
   }
   return 0;
 }

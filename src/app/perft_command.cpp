@@ -29,9 +29,8 @@ std::uint64_t PrintDivide(MillsField& field, int depth) {
 }  // namespace
 
 int RunPerft(const PerftOptions& options) {
-  if (options.depth < 0) {
-    return TellError("the depth must be 0 or more, not " + std::to_string(options.depth),
-                     kBadInput);
+  if (std::string problem = DepthProblem("the depth", options.depth, 0); !problem.empty()) {
+    return TellError(problem, kBadInput);
   }
   MillsField field;
   if (!LoadRecord(options.record, field)) return kBadInput;

@@ -86,7 +86,8 @@ int RunPlay(const PlayOptions& options) {
 int RunStart(std::optional<std::uint32_t> seed) {
   const std::filesystem::path menu = ScenesFolder({}) / (std::string(kMenuScene) + ".json");
   // Without a display the menu could not be seen; the match is played headless instead.
-  if (!engine::HasDisplay() || !std::filesystem::exists(menu)) {
+  std::error_code unchecked;
+  if (!engine::HasDisplay() || !std::filesystem::exists(menu, unchecked)) {
     PlayOptions play;
     play.seed = seed;
     return RunPlay(play);

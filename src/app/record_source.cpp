@@ -1,48 +1,29 @@
 #include "app/record_source.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/input_file.h"
+#include "core/quoted.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {
 
 namespace {
 
-// The whole of a stream, or nothing when reading fails (a directory, an I/O error).
-std::optional<std::string> ReadAll(std::FILE* in) {
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-  if (std::ferror(in)) return std::nullopt;
-  return text;
-}
-
 std::optional<std::string> ReadRecordFile(const std::string& file) {
+  std::string problem;
+  std::optional<std::string> text = ReadInputFile(file, problem);
+  if (text) return text;
   if (file == "-") {
-    if (auto text = ReadAll(stdin)) return text;
-    std::cerr << "error: cannot read the record from standard input: " << std::strerror(errno)
-              << "\n";
-    return std::nullopt;
+    std::cerr << "error: cannot read the record from standard input: " << problem << "\n";
+  } else {
+    std::cerr << "error: cannot read record file " << Quoted(file, kShownPathLength) << ": "
+              << problem << "\n";
   }
-  std::optional<std::string> text;
-  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-    text = ReadAll(in);
-    const int readError = errno;
-    std::fclose(in);
-    errno = readError;
-  }
-  if (!text) {
-    std::cerr << "error: cannot read record file \"" << file << "\": " << std::strerror(errno)
-              << "\n";
-  }
-  return text;
+  return std::nullopt;
 }
 
 // One argument may hold several tokens ("d6 d5"), so the arguments are split again.

@@ -1,6 +1,7 @@
 #include "app/scene_session.h"
 
 #include "app/engine_setup.h"
+#include "core/quoted.h"
 
 namespace tessaro::app {
 
@@ -21,8 +22,10 @@ SceneSession::SceneSession(const std::filesystem::path& scenesFolder, engine::Ti
 std::optional<std::filesystem::path> SceneSession::FindScenesFolder(const std::string& chosen,
                                                                     std::string& problem) {
   std::filesystem::path folder = ScenesFolder(chosen);
-  if (std::filesystem::is_directory(folder)) return folder;
-  problem = folder.string() + ": no scenes folder";
+  std::error_code unchecked;
+  if (std::filesystem::is_directory(folder, unchecked)) return folder;
+  problem = Escaped(folder.string(), kShownPathLength) + ": no scenes folder";
+  if (unchecked) problem += " (" + unchecked.message() + ")";
   return std::nullopt;
 }
 

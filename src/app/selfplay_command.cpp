@@ -14,6 +14,7 @@
 #include "ai/self_play.h"
 #include "app/command_status.h"
 #include "app/commands.h"
+#include "core/quoted.h"
 #include "engine/core/worker_pool.h"
 #include "rules/notation.h"
 
@@ -24,9 +25,13 @@ constexpr int kBarWidth = 40;
 
 std::optional<std::string> OptionsProblem(const SelfplayOptions& options) {
   if (options.games < 1) return "--games must be at least 1";
-  if (options.depth < 1) return "--depth must be at least 1";
+  if (std::string depth = DepthProblem("--depth", options.depth, 1); !depth.empty()) return depth;
   if (options.maxMoves < 1) return "--max-moves must be at least 1";
   return std::nullopt;
+}
+
+int CannotWriteRecords(const std::string& file) {
+  return TellError("cannot write records file " + Quoted(file, kShownPathLength), kBadInput);
 }
 
 std::string Fixed(double value, int decimals) {
@@ -135,7 +140,7 @@ int RunSelfplay(const SelfplayOptions& options) {
   if (!options.records.empty()) {
     records.open(options.records, std::ios::trunc);
     if (!records) {
-      return TellError("cannot write records file \"" + options.records + "\"", kBadInput);
+      return CannotWriteRecords(options.records);
     }
   }
 
@@ -158,7 +163,7 @@ int RunSelfplay(const SelfplayOptions& options) {
     status = kFailed;
   }
   if (records && !records.flush()) {
-    return TellError("cannot write records file \"" + options.records + "\"", kBadInput);
+    return CannotWriteRecords(options.records);
   }
   return status;
 }

@@ -32,7 +32,7 @@ struct Thought {
 
 // The problem with the options, or nothing when they are fine.
 std::optional<std::string> OptionsProblem(const ThinkOptions& options) {
-  if (options.depth < 1) return "--depth must be at least 1";
+  if (std::string depth = DepthProblem("--depth", options.depth, 1); !depth.empty()) return depth;
   if (options.counter < 0 || options.counter >= RandomBools::randomBoolsLength) {
     return "--counter must be from 0 to " + std::to_string(RandomBools::randomBoolsLength - 1);
   }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/window_run.h"
+#include "core/quoted.h"
 #include "engine/app/sdl/window_session.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
@@ -31,9 +33,14 @@ std::string OptionsProblem(const WindowOptions& options) {
   if (options.screenshot.empty()) return {};
   const std::filesystem::path picture(options.screenshot);
   if (picture.extension() != ".png") return "--screenshot must name a .png file";
+  if (picture.filename().string().size() > NAME_MAX) {
+    return "--screenshot: the file name is longer than " + std::to_string(NAME_MAX) + " bytes";
+  }
   const std::filesystem::path folder = picture.parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-    return "--screenshot: " + folder.string() + " is not a folder";
+  std::error_code unchecked;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, unchecked)) {
+    return "--screenshot: " + Escaped(folder.string(), kShownPathLength) + " is not a folder" +
+           (unchecked ? " (" + unchecked.message() + ")" : "");
   }
   return {};
 }

@@ -1,7 +1,8 @@
 #include "rules/notation.h"
 
-#include <cstdio>
 #include <string>
+
+#include "core/quoted.h"
 
 namespace tessaro {
 
@@ -22,7 +23,7 @@ bool IsFieldPoint(Coord cell) {
 }
 
 std::string QuotedToken(std::string_view token) {
-  return QuotedText(token, kShownTokenLength);
+  return Quoted(token, kShownTokenLength);
 }
 
 // What a well-formed token asks for; `from` is unused for a placement and `to` for a take.
@@ -60,25 +61,6 @@ bool Names(const ParsedToken& token, MillsState phase, const Move& move) {
 }
 
 }  // namespace
-
-std::string QuotedText(std::string_view text, std::size_t shownLength) {
-  std::string quoted = "\"";
-  const std::string_view shown = text.substr(0, shownLength);
-  for (unsigned char c : shown) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      quoted += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      quoted += escaped;
-    }
-  }
-  if (shown.size() < text.size()) quoted += "...";
-  return quoted + "\"";
-}
 
 std::optional<Coord> ParsePoint(std::string_view text) {
   if (text.size() != 2) return std::nullopt;

@@ -17,11 +17,6 @@ namespace tessaro {
 // ("d6"), a slide or jump as "d6-d5", a take as "xd5". A record is such tokens separated by white
 // space, played from a new game.
 
-// Text from outside as it may appear in a message: quoted, cut after `shownLength` characters
-// (marked "..."), and bytes that are not printable ASCII escaped ("\x1b") so that nothing from the
-// input can steer the terminal.
-std::string QuotedText(std::string_view text, std::size_t shownLength);
-
 // The field point a text such as "d6" names; nothing for any other text, including lattice cells
 // that are not points ("d4").
 std::optional<Coord> ParsePoint(std::string_view text);

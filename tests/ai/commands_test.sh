@@ -52,7 +52,12 @@ expect_run 2 '^error: --bits must be exactly 107 characters long, not 4$' think 
 expect_run 2 '^error: --bits may hold only the characters 0 and 1$' think --bits "${zeros:1}x"
 expect_run 2 '^error: --counter must be from 0 to 106$' think --counter 107
 expect_run 2 '^error: --counter must be from 0 to 106$' think --counter -1
-expect_run 2 '^error: --depth must be at least 1$' think --depth 0
+expect_run 2 '^error: --depth must be from 1 to 20, not 0$' think --depth 0
+# A depth too deep to finish would run off the end of the stack; numbers are plain decimals.
+expect_run 2 '^error: --depth must be from 1 to 20, not 100000$' think --depth 100000
+expect_run 2 '^error: --depth: expected a whole number in decimal digits, not "0x3"$' think --depth 0x3
+expect_run 2 '^error: --seed: expected a whole number in decimal digits, not ""$' think --seed ''
+expect_run 0 '"counter":9,' think --json --depth 1 --counter 08 --bits "$zeros"
 expect_run 2 '^error: move 2 "a7": not legal here' think a7 a7
 expect_run 2 '^error: ' think --depth many
 
@@ -70,6 +75,9 @@ cp "$records" "$scratch/first.txt"
 "$tessaro" selfplay --games 3 --depth 2 --max-moves 60 --seed 9 --records "$records" > /dev/null
 cmp -s "$records" "$scratch/first.txt" || fail "selfplay with the same seed played other games"
 expect_run 2 '^error: --games must be at least 1$' selfplay --games 0
+expect_run 2 '^error: --depth must be from 1 to 20, not 100000$' selfplay --games 1 --depth 100000
+expect_run 2 '^error: --games: expected a whole number in decimal digits, not "0x2"$' \
+  selfplay --games 0x2
 expect_run 2 '^error: --max-moves must be at least 1$' selfplay --max-moves 0
 expect_run 2 '^error: cannot write records file' selfplay --games 1 --records "$scratch/none/x"
 

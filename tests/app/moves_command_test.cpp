@@ -75,12 +75,21 @@ TEST(MovesCommand, TextShowsBoardBanksTurnAndMoves) {
       << run.out;
 }
 
-TEST(MovesCommand, TheGameOverPositionListsTheWinnersTakes) {
-  const testing::RunResult run =
-      RunTessaro("moves --json d5 d7 e5 f4 c5 xf4 f4 d3 a1 f2 c3 b2 d6 e3 b4 b6 d2 e4 xd7 c4");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("{\"turn\":\"black\",\"phase\":\"gameover\",\"blackWins\":true,", 0), 0u)
-      << run.out;
+TEST(MovesCommand, AfterTheEndNoMoveIsLegal) {
+  const std::string record = "d5 d7 e5 f4 c5 xf4 f4 d3 a1 f2 c3 b2 d6 e3 b4 b6 d2 e4 xd7 c4";
+  const testing::RunResult json = RunTessaro("moves --json " + record);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out.rfind("{\"turn\":\"black\",\"phase\":\"gameover\",\"blackWins\":true,", 0), 0u)
+      << json.out;
+  EXPECT_TRUE(EndsWith(json.out, ",\"moves\":[]}\n")) << json.out;
+  for (const char* full : {"", "--full "}) {
+    const testing::RunResult text = RunTessaro(std::string("moves ") + full + record);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(EndsWith(text.out,
+                         "\nblack has won: white cannot move\n\nno legal moves: the game "
+                         "is over\n"))
+        << text.out;
+  }
 }
 
 TEST(MovesCommand, RecordsComeFromArgumentsFilesOrStandardInput) {
@@ -122,15 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: move 21 \"xd5\": the game is over (black has won)\n"},
         BadInput{"moves --file /nonexistent/record", "error: cannot read record file"},
         BadInput{"moves --file /", "error: cannot read record file \"/\": Is a directory\n"},
+        BadInput{"moves --file \"$(printf '/nonexistent/a\\nb\\033[2J')\"",
+                 "error: cannot read record file \"/nonexistent/a\\x0ab\\x1b[2J\": No such file"},
+        BadInput{"moves \"$(printf 'd6 x\\033[2J')\"", "error: move 2 \"x\\x1b[2J\": not a move"},
+        BadInput{"moves --colour=\"$(printf 'a\\nb')\"", "error: The following argument"},
         BadInput{"moves --file - d6", "error: give the moves on the command line or with --file"},
         BadInput{"moves --colour", "error: "}, BadInput{"perft", "error: "},
         BadInput{"perft two", "error: "},
-        BadInput{"perft -1", "error: the depth must be 0 or more, not -1\n"},
+        BadInput{"perft -1", "error: the depth must be from 0 to 20, not -1\n"},
+        BadInput{"perft 1000000", "error: the depth must be from 0 to 20, not 1000000\n"},
+        BadInput{"perft 0x10",
+                 "error: depth: expected a whole number in decimal digits, not "
+                 "\"0x10\"\n"},
+        BadInput{"perft ''", "error: depth: expected a whole number in decimal digits, not \"\"\n"},
+        BadInput{"perft ' 3'", "error: depth: expected a whole number"},
+        BadInput{"headless --scene Demo --frames 1e3", "error: --frames: expected a whole number"},
         BadInput{"perft 2 d6 d6", "error: move 2 \"d6\": not legal here"}));
 
 TEST(PerftCommand, CountsAndDivides) {
   EXPECT_EQ(RunTessaro("perft 2").out, "552\n");
   EXPECT_EQ(RunTessaro("perft 0 d6").out, "1\n");
+  EXPECT_EQ(RunTessaro("perft 02").out, "552\n") << "decimal, not octal";
   const testing::RunResult divide = RunTessaro("perft 2 --divide d5 d7 e5 f4 c5");
   EXPECT_EQ(divide.status, 0);
   // Each take passes the turn to black, who places on one of the 20 empty points.

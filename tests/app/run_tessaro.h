@@ -26,15 +26,16 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 // Runs `tessaro` with the arguments (a shell command line written by the test) and the given
-// standard input.
-inline RunResult RunTessaro(const std::string& arguments, const std::string& input = "") {
+// standard input; `launcher` (such as "env NAME=value") comes before the program.
+inline RunResult RunTessaro(const std::string& arguments, const std::string& input = "",
+                            const std::string& launcher = "") {
   const std::string base = ::testing::TempDir() + "tessaro_run_" + std::to_string(getpid());
   {
     std::ofstream in(base + ".in", std::ios::binary);
     in << input;
   }
-  const std::string command = std::string(TESSARO_BINARY) + " " + arguments + " <" + base +
-                              ".in >" + base + ".out 2>" + base + ".err";
+  const std::string command = launcher + " " + std::string(TESSARO_BINARY) + " " + arguments +
+                              " <" + base + ".in >" + base + ".out 2>" + base + ".err";
   const int raw = std::system(command.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

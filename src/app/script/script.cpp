@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "app/input_file.h"
 #include "app/script/cell_names.h"
 #include "rules/notation.h"
 
@@ -158,13 +157,12 @@ ParsedScript ParseScript(std::string_view text) {
 }
 
 ParsedScript ReadScript(const std::filesystem::path& file) {
-  std::ifstream in;
-  if (!std::filesystem::is_directory(file)) in.open(file, std::ios::binary);
-  if (!in.is_open()) return {{}, Quoted(file.string()) + ": the script cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  ParsedScript script = ParseScript(text.str());
-  if (!script.ok()) script.error = Quoted(file.string()) + ": " + script.error;
+  const std::string name = Quoted(file.string(), kShownPathLength);
+  std::string problem;
+  const std::optional<std::string> text = ReadInputFile(file.string(), problem);
+  if (!text) return {{}, name + ": the script cannot be read (" + problem + ")"};
+  ParsedScript script = ParseScript(*text);
+  if (!script.ok()) script.error = name + ": " + script.error;
   return script;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/quoted.h"
 #include "rules/coord.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
@@ -78,10 +79,5 @@ struct ParsedScript {
 ParsedScript ParseScript(std::string_view text);
 // The script in a file; its problems start with the file's name.
 ParsedScript ReadScript(const std::filesystem::path& file);
-
-// Text from a script as a message shows it (see QuotedText).
-inline std::string Quoted(std::string_view text) {
-  return QuotedText(text, 60);
-}
 
 }  // namespace tessaro::app

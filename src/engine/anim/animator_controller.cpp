@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/quoted.h"
+
 namespace tessaro::engine {
 
 std::span<const EnumEntry> EnumEntries(AnimatorParameterType) {
@@ -27,10 +29,10 @@ std::optional<std::string> AnimatorLayer::Problem() const {
   if (states.empty()) return "a layer needs at least one state";
   std::set<std::string_view> names;
   for (const AnimatorState& state : states) {
-    if (!names.insert(state.name).second) return "two states are named \"" + state.name + "\"";
+    if (!names.insert(state.name).second) return "two states are named " + Quoted(state.name);
   }
   if (!defaultState.empty() && !names.contains(defaultState)) {
-    return "the default \"" + defaultState + "\" names no state of the layer";
+    return "the default " + Quoted(defaultState) + " names no state of the layer";
   }
   return std::nullopt;
 }
@@ -43,10 +45,10 @@ std::optional<std::string> ConditionProblem(const AnimatorState& state,
   const std::string& parameter = state.trigger.empty() ? state.when : state.trigger;
   if (parameter.empty()) return std::nullopt;
   std::optional<AnimatorParameterType> type = declared.TypeOf(parameter);
-  std::string where = "state \"" + state.name + "\": ";
-  if (!type) return where + "no parameter \"" + parameter + "\" is declared";
+  std::string where = "state " + Quoted(state.name) + ": ";
+  if (!type) return where + "no parameter " + Quoted(parameter) + " is declared";
   if (!state.trigger.empty() && *type != AnimatorParameterType::Trigger) {
-    return where + "\"" + parameter + "\" is not a trigger";
+    return where + Quoted(parameter) + " is not a trigger";
   }
   if (!state.when.empty() && *type == AnimatorParameterType::Trigger) {
     return where + "a trigger belongs in \"trigger\", not \"when\"";
@@ -65,14 +67,14 @@ std::optional<std::string> AnimatorController::Problem() const {
   for (const AnimatorParameterDeclaration& parameter : parameters) {
     if (parameter.name.empty()) return "a parameter needs a name";
     if (declared.TypeOf(parameter.name)) {
-      return "two parameters are named \"" + parameter.name + "\"";
+      return "two parameters are named " + Quoted(parameter.name);
     }
     declared.Declare(parameter.name, parameter.type, parameter.value);
   }
   for (const AnimatorLayer& layer : layers) {
     for (const AnimatorState& state : layer.states) {
       if (auto problem = ConditionProblem(state, declared))
-        return "layer \"" + layer.name + "\", " + *problem;
+        return "layer " + Quoted(layer.name) + ", " + *problem;
     }
   }
   return std::nullopt;

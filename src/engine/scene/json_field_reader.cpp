@@ -114,7 +114,7 @@ std::string EscapePointerKey(std::string_view key) {
 }  // namespace
 
 JsonPlace JsonPlace::operator/(std::string_view key) const {
-  return {file, pointer + "/" + EscapePointerKey(key)};
+  return {file, pointer + "/" + Escaped(EscapePointerKey(key))};
 }
 
 JsonPlace JsonPlace::operator/(std::size_t index) const {
@@ -122,7 +122,13 @@ JsonPlace JsonPlace::operator/(std::size_t index) const {
 }
 
 void Fail(const JsonPlace& place, std::string_view problem) {
-  throw SceneFileError(place.file + ":" + (place.pointer.empty() ? "/" : place.pointer) + ": " +
+  std::string pointer = place.pointer.empty() ? "/" : place.pointer;
+  if (pointer.size() > kShownPathLength) {
+    // Deep in the file: the start and the end of the way there.
+    pointer = pointer.substr(0, kShownLength) + "..." +
+              pointer.substr(pointer.size() - (kShownPathLength - kShownLength));
+  }
+  throw SceneFileError(Escaped(place.file, kShownPathLength) + ":" + pointer + ": " +
                        std::string(problem));
 }
 

@@ -16,7 +16,8 @@ class ComponentRegistry;
 class GameObject;
 class Scene;
 
-// Where a JSON value stands: its file and its JSON pointer, for messages.
+// Where a JSON value stands: its file and its JSON pointer, for messages. Keys are added to the
+// pointer as messages show them (escaped, long ones cut).
 struct JsonPlace {
   std::string file;
   std::string pointer;

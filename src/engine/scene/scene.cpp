@@ -34,9 +34,12 @@ Scene::Scene(std::string name, const Time& clock)
 
 Scene::~Scene() {
   routines_.StopAllNow();
-  // Components of a scene that goes away hear OnDisable and OnDestroy, roots in order. A hook may
-  // destroy other roots meanwhile, so take the first root that is left each time.
-  while (!roots_.empty()) DestroyImmediate(*roots_.front());
+  // Components of a scene that goes away hear OnDisable and OnDestroy, roots in order; a hook may
+  // destroy a later root meanwhile (at once), or make a new one (retired in its turn). The objects
+  // are released together afterwards: one DestroyImmediate per root would shift the roots and
+  // search the objects each time, quadratic in a scene of many roots.
+  for (std::size_t root = 0; root < roots_.size(); ++root) Retire(*roots_[root]);
+  for (const auto& object : objects_) object->components_.clear();
 }
 
 void Scene::Begin() {
@@ -110,15 +113,21 @@ void Scene::Destroy(Component& component) {
   }
 }
 
-void Scene::DestroyImmediate(GameObject& object) {
-  if (object.destroying_) return;
+std::vector<GameObject*> Scene::Retire(GameObject& object) {
   std::vector<GameObject*> doomed;
+  if (object.destroying_) return doomed;
   object.ForEachInHierarchy([&doomed](GameObject& each) { doomed.push_back(&each); });
   for (GameObject* each : doomed) each->destroying_ = true;
   for (GameObject* each : doomed) {
     const auto components = each->components_;
     for (const auto& component : components) Retire(*component);
   }
+  return doomed;
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  if (object.destroying_) return;
+  const std::vector<GameObject*> doomed = Retire(object);
   Unlink(object);
   for (GameObject* each : doomed) each->components_.clear();
   // Only this tree: a hook may be destroying another tree further up the call stack.

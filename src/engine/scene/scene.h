@@ -107,6 +107,9 @@ class Scene {
   void Enable(Component& component);
   void Disable(Component& component);
   void Retire(Component& component);
+  // Retires the components of the object and everything below it (unless already being
+  // destroyed) and returns those objects, still linked and owned.
+  std::vector<GameObject*> Retire(GameObject& object);
   void Unlink(GameObject& object);
   void Erase(GameObject& object);
   std::vector<GameObject*>& SiblingsOf(GameObject* parent);

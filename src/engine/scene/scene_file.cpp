@@ -34,22 +34,55 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
-json ParseJson(std::string_view text, const std::string& label) {
-  try {
-    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& error) {
-    // The parser's text reads "[json.exception.parse_error.101] parse error at line 1, column 2:
-    // syntax error while ..."; keep what follows the position.
-    std::string what = error.what();
-    const std::size_t colon = what.find(": ", what.find("column"));
-    if (colon != std::string::npos) what.erase(0, colon + 2);
-    throw SceneFileError(label + ":" + LineAndColumn(text, error.byte) + ": " + what);
+// The parser's text of a problem without its kind and position, echoing only the start of the
+// token: "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while
+// ..." or "[json.exception.out_of_range.406] number overflow parsing '1e400'".
+std::string ParserProblem(std::string what, const std::string& token) {
+  if (const std::size_t kind = what.find("] "); kind != std::string::npos) what.erase(0, kind + 2);
+  if (what.starts_with("parse error at line ")) what.erase(0, what.find(": ") + 2);
+  if (const std::size_t echoed = what.rfind(token); !token.empty() && echoed != std::string::npos) {
+    what.replace(echoed, token.size(), Escaped(token));
   }
+  return what;
+}
+
+// The document builder of nlohmann-json, keeping the first problem instead of throwing it.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+ public:
+  explicit DocumentReader(json& document) : json_sax_dom_parser(document, false) {}
+
+  bool parse_error(std::size_t byte, const std::string& token,
+                   const nlohmann::detail::exception& error) {
+    byte_ = byte;
+    problem_ = ParserProblem(error.what(), token);
+    return false;
+  }
+
+  std::size_t byte() const { return byte_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::size_t byte_ = 0;
+  std::string problem_;
+};
+
+json ParseJson(std::string_view text, const std::string& label) {
+  json document;
+  DocumentReader reader(document);
+  if (!json::sax_parse(text, &reader, json::input_format_t::json, /*strict=*/true,
+                       /*ignore_comments=*/true)) {
+    throw SceneFileError(Escaped(label, kShownPathLength) + ":" +
+                         LineAndColumn(text, reader.byte()) + ": " + reader.problem());
+  }
+  return document;
 }
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in || fs::is_directory(file)) throw SceneFileError(file.string() + ": cannot be read");
+  std::error_code unchecked;
+  if (!in || fs::is_directory(file, unchecked) || unchecked) {
+    throw SceneFileError(Escaped(file.string(), kShownPathLength) + ": cannot be read");
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -78,7 +111,7 @@ struct TransformEntry {
 class SceneBuilder {
  public:
   SceneBuilder(const ComponentRegistry& registry, const Time& clock, fs::path root)
-      : registry_(registry), clock_(clock), root_(fs::weakly_canonical(root)) {}
+      : registry_(registry), clock_(clock), root_(std::move(root)) {}
 
   std::unique_ptr<Scene> Build(const json& document, const std::string& label,
                                const fs::path& baseDir, const fs::path& file);
@@ -104,6 +137,9 @@ class SceneBuilder {
   void AddChildren(const json& children, const JsonPlace& place, GameObject& object,
                    const fs::path& baseDir);
   void ReadFields();
+  // Counts a level of nesting while `build` builds children or an included object.
+  template <class Step>
+  void Nested(const JsonPlace& place, const Step& build);
   fs::path IncludedFile(const json& path, const JsonPlace& place, const fs::path& baseDir) const;
 
   const ComponentRegistry& registry_;
@@ -113,6 +149,7 @@ class SceneBuilder {
   std::list<json> includedDocuments_;  // alive until every field is read
   std::vector<fs::path> includeStack_;
   std::vector<PendingComponent> pending_;
+  int nesting_ = 1;  // the level of the objects being built
 };
 
 std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::string& label,
@@ -135,7 +172,12 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     }
   }
   scene_ = std::make_unique<Scene>(sceneName, clock_);
-  if (!file.empty()) includeStack_.push_back(fs::weakly_canonical(file));
+  if (!file.empty()) {
+    std::string problem;
+    const std::optional<fs::path> resolved = ResolveInside(root_, file, problem);
+    if (!resolved) Fail(top, "the file " + problem);
+    includeStack_.push_back(*resolved);
+  }
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
   ReadAssets(document, top);
   if (document.contains("objects")) {
@@ -211,14 +253,17 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
   const std::string label = file.string();
   const json& document = includedDocuments_.emplace_back(ParseJson(ReadText(file), label));
   includeStack_.push_back(file);
-  GameObject& object = BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
+  GameObject* object = nullptr;
+  Nested(place / "include", [&] {
+    object = &BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
+  });
   includeStack_.pop_back();
   if (entry.contains("name")) {
     if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
-    object.name = entry["name"].get<std::string>();
+    object->name = entry["name"].get<std::string>();
   }
-  Fill(entry, place, object, baseDir);
-  return object;
+  Fill(entry, place, *object, baseDir);
+  return *object;
 }
 
 // The entry's properties, components and children, on `object`.
@@ -294,9 +339,23 @@ void SceneBuilder::AddComponents(const json& components, const JsonPlace& place,
 void SceneBuilder::AddChildren(const json& children, const JsonPlace& place, GameObject& object,
                                const fs::path& baseDir) {
   if (!children.is_array()) Fail(place, "expected an array of objects");
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    BuildObject(children[i], place / i, &object, baseDir);
+  if (children.empty()) return;
+  Nested(place, [&] {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      BuildObject(children[i], place / i, &object, baseDir);
+    }
+  });
+}
+
+template <class Step>
+void SceneBuilder::Nested(const JsonPlace& place, const Step& build) {
+  if (nesting_ == kDeepestNesting) {
+    Fail(place, "objects and includes nested more than " + std::to_string(kDeepestNesting) +
+                    " levels deep");
   }
+  ++nesting_;
+  build();
+  --nesting_;
 }
 
 void SceneBuilder::ReadFields() {
@@ -317,17 +376,33 @@ fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
   }
   const fs::path relative(path.get<std::string>());
   if (relative.is_absolute()) Fail(place, "an include path is relative to its file");
-  const fs::path file = fs::weakly_canonical(baseDir / relative);
-  const fs::path inside = file.lexically_relative(root_);
-  if (inside.empty() || *inside.begin() == "..") {
-    Fail(place, "include " + Quoted(relative.string()) + " lies outside the scenes folder");
-  }
-  if (!fs::is_regular_file(file))
-    Fail(place, "no file " + Quoted(relative.string()) + " to include");
-  return file;
+  const std::string name = Quoted(relative.string(), kShownPathLength);
+  std::string problem;
+  const std::optional<fs::path> file = ResolveInside(root_, baseDir / relative, problem);
+  if (!file) Fail(place, "include " + name + " " + problem);
+  std::error_code unchecked;
+  if (!fs::is_regular_file(*file, unchecked)) Fail(place, "no file " + name + " to include");
+  return *file;
 }
 
 }  // namespace
+
+std::optional<fs::path> ResolveInside(const fs::path& root, const fs::path& file,
+                                      std::string& problem) {
+  std::error_code unchecked;
+  const fs::path folder = fs::weakly_canonical(root, unchecked);
+  const fs::path resolved = unchecked ? fs::path() : fs::weakly_canonical(file, unchecked);
+  if (unchecked) {
+    problem = "cannot be checked (" + unchecked.message() + ")";
+    return std::nullopt;
+  }
+  const fs::path inside = resolved.lexically_relative(folder);
+  if (inside.empty() || *inside.begin() == "..") {
+    problem = "lies outside the scenes folder";
+    return std::nullopt;
+  }
+  return resolved;
+}
 
 std::unique_ptr<Scene> LoadSceneFile(const fs::path& file, const fs::path& root,
                                      const ComponentRegistry& registry, const Time& clock) {

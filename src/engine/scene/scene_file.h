@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ class SceneFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// How deep objects may be nested in a scene file, a root being at level 1; an include counts as a
+// level of its own. Deeper files are refused: building them, and every walk of the hierarchy that
+// follows, would go as deep on the stack.
+inline constexpr int kDeepestNesting = 100;
+
+// Where a file that a scene names lies once symbolic links and dots are resolved; nothing when that
+// is outside the folder `root` or cannot be checked, and then `problem` says why ("lies outside the
+// scenes folder", "cannot be checked (File name too long)"). Includes and textures go through it.
+std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& root,
+                                                   const std::filesystem::path& file,
+                                                   std::string& problem);
 
 // Reads a scene file into a new scene (built, not yet begun; see docs/scene-format.md). The
 // scene's name is the file's stem. Included files are looked up relative to the including file

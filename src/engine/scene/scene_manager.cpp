@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
+#include "core/quoted.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
@@ -28,17 +30,23 @@ SceneManager::~SceneManager() = default;
 
 std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
   if (!IsSceneName(name)) {
-    return "\"" + std::string(name) + "\" is not a scene name (letters, digits, '-', '_')";
+    return Quoted(name) + " is not a scene name (letters, digits, '-', '_')";
   }
   const std::filesystem::path file = folder_ / (std::string(name) + ".json");
-  if (!std::filesystem::is_regular_file(file)) {
-    return file.string() + ": no such scene file";
+  const std::string shownFile = Escaped(file.string(), kShownPathLength);
+  std::error_code unchecked;
+  if (!std::filesystem::is_regular_file(file, unchecked)) {
+    return shownFile + ": no such scene file" +
+           (unchecked ? " (" + unchecked.message() + ")" : std::string());
   }
   std::unique_ptr<Scene> loaded;
   try {
     loaded = LoadSceneFile(file, folder_, registry_, clock_);
   } catch (const SceneFileError& error) {
     return std::string(error.what());
+  } catch (const std::exception& error) {
+    // Whatever else stops the loader refuses the file as well, so the running scene stays.
+    return shownFile + ": " + Escaped(error.what(), kShownPathLength);
   }
   Activate(std::move(loaded));
   return std::nullopt;
@@ -72,7 +80,7 @@ void SceneManager::ApplyPendingLoad() {
   const std::string name = std::move(*pending_);
   pending_.reset();
   if (auto problem = LoadNow(name)) {
-    Log::Shared().Error("cannot load scene \"" + name + "\": " + *problem);
+    Log::Shared().Error("cannot load scene " + Quoted(name) + ": " + *problem);
   }
 }
 

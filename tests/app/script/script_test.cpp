@@ -74,7 +74,8 @@ TEST(ScriptParse, TheFirstBadLineIsNamedWithItsNumberAndText) {
 
 TEST(ScriptParse, AFileThatCannotBeReadIsNamed) {
   const ParsedScript missing = ReadScript("/nonexistent/moves.txt");
-  EXPECT_EQ(missing.error, R"("/nonexistent/moves.txt": the script cannot be read)");
+  EXPECT_EQ(missing.error,
+            R"("/nonexistent/moves.txt": the script cannot be read (No such file or directory))");
   EXPECT_NE(ReadScript(::testing::TempDir()).error.find("the script cannot be read"),
             std::string::npos);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
@@ -28,6 +31,42 @@ INSTANTIATE_TEST_SUITE_P(Paths, TexturePathTest,
                                          PathCase{"textures/../../secret.png", false},
                                          PathCase{"/etc/passwd", false}, PathCase{"", false}),
                          [](const auto& info) { return "path_" + std::to_string(info.index); });
+
+// A symbolic link inside the scenes folder may not lead a texture out of it.
+TEST(TextureFile, IsReadOnlyInsideTheScenesFolderOnceLinksAreFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path base =
+      fs::path(testing::TempDir()) / ("tessaro-textures-" + std::to_string(::getpid()));
+  const fs::path textures = base / "scenes" / "textures";
+  fs::create_directories(textures);
+  fs::create_directories(base / "outside");
+  std::ofstream(base / "outside" / "secret.png") << "x";
+  std::ofstream(textures / "wood.png") << "x";
+  fs::create_symlink("wood.png", textures / "alias.png");
+  fs::create_symlink("../../outside/secret.png", textures / "leak.png");
+  fs::create_symlink(base / "outside", textures / "away");
+  fs::create_symlink("loop.png", textures / "loop.png");
+  const struct {
+    const char* path;
+    const char* problem;  // empty: read from wood.png
+  } cases[] = {
+      {"textures/wood.png", ""},
+      {"textures/alias.png", ""},
+      {"textures/leak.png", "lies outside the scenes folder"},
+      {"textures/away/secret.png", "lies outside the scenes folder"},
+      {"textures/loop.png", "cannot be checked (Too many levels of symbolic links)"},
+      {"../outside/secret.png", "not a path inside the scenes folder"},
+  };
+  for (const auto& each : cases) {
+    std::string problem;
+    const std::optional<fs::path> file = TextureFile(base / "scenes", each.path, problem);
+    EXPECT_EQ(problem, each.problem) << each.path;
+    const bool read = *each.problem == '\0';
+    EXPECT_EQ(file, read ? std::optional(fs::canonical(textures / "wood.png")) : std::nullopt)
+        << each.path;
+  }
+  fs::remove_all(base);
+}
 
 // Every point of the lit region must land in the shadow map, whichever way the light shines.
 TEST(LightViewProjection, TakesInTheWholeBox) {

@@ -164,6 +164,31 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyAnotherTreeAtOnce) {
   EXPECT_EQ(Take().back(), "SecondChild.OnDestroy");
 }
 
+// A big flat scene (as a refused file of many roots leaves behind) goes away root by root, in
+// order; a hook that destroys a later root takes it along at once, and it is not retired twice.
+TEST_F(LifecycleTest, TearingDownABigFlatSceneRetiresEveryRootOnceInOrder) {
+  constexpr int kRoots = 20'000;
+  for (int i = 0; i < kRoots; ++i) Add("R" + std::to_string(i));
+  GameObject& last = *scene->roots().back();
+  scene->roots()[1]->AddComponent<TakesAlong>()->companion = last;
+  ObjectRef lastRef = last;
+  Begin();
+  Take();
+  manager.Activate(std::make_unique<Scene>("Next"));
+  Journal expected;
+  const auto retired = [&expected](int root) {
+    for (const char* hook : {".OnDisable", ".OnDestroy"}) {
+      expected.push_back("R" + std::to_string(root) + hook);
+    }
+  };
+  retired(0);
+  retired(1);
+  retired(kRoots - 1);
+  for (int i = 2; i < kRoots - 1; ++i) retired(i);
+  EXPECT_EQ(Take(), expected);
+  EXPECT_FALSE(lastRef);
+}
+
 TEST_F(LifecycleTest, DestroyingTheSceneRetiresOnlyWokenComponents) {
   Add("Awake");
   Recorder& sleeper = Add("Sleeper");

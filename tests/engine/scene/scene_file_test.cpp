@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "core/quoted.h"
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -146,6 +148,10 @@ TEST_F(SceneFileTest, IncludeCyclesAndEscapesAreRefused) {
   EXPECT_EQ(Refusal(R"({"objects": [{"include": "../secret.json"}]})"),
             "Demo.json:/objects/0/include: include \"../secret.json\" lies outside the scenes "
             "folder");
+  fs::create_symlink("loop.json", root / "templates" / "loop.json");
+  EXPECT_EQ(Refusal(R"({"objects": [{"include": "templates/loop.json"}]})"),
+            "Demo.json:/objects/0/include: include \"templates/loop.json\" cannot be checked (Too "
+            "many levels of symbolic links)");
 }
 
 TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
@@ -219,6 +225,97 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithFileJsonPointerAndProblem) {
   for (const auto& broken : cases) {
     EXPECT_EQ(Refusal(broken.text), broken.refusal) << broken.text;
   }
+}
+
+// Keys, names, tokens and file names from a file reach the terminal escaped and cut short.
+TEST_F(SceneFileTest, RefusalsEchoTheFileEscapedAndCutShort) {
+  const std::string longKey(100'000, 'k');
+  const std::string shownKey(kShownLength, 'k');
+  const struct {
+    std::string text;
+    std::string refusal;
+  } cases[] = {
+      {R"({"objects": [{"name": "A", "co\u001b[2Jlour\n": 1}]})",
+       R"(Demo.json:/objects/0/co\x1b[2Jlour\x0a: unknown key "co\x1b[2Jlour\x0a" of an object)"},
+      {R"({"objects": [{"name": "A", ")" + longKey + R"(": 1}]})",
+       "Demo.json:/objects/0/" + shownKey + "...: unknown key \"" + shownKey +
+           "...\" of an object"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Everything",
+           "target": {"ref": "No\nbody\""}}]}]})",
+       R"(Demo.json:/objects/0/components/0/target/ref: no object at "No\x0abody\"")"},
+      {R"({"objects": [")" + std::string(5'000'000, 'x'),
+       "Demo.json:1:5000015: syntax error while parsing value - invalid string: missing closing "
+       "quote; last read: '\"" + std::string(kShownLength - 1, 'x') + "...'"},
+      {R"({"objects": [{"name": "A", "tag": ")" + std::string(5'000'000, 'y') + "\x01\"}]}",
+       "Demo.json:1:5000036: syntax error while parsing value - invalid string: control "
+       "character U+0001 (SOH) must be escaped to \\u0001; last read: '\"" +
+           std::string(kShownLength - 1, 'y') + "...'"},
+  };
+  for (const auto& broken : cases) {
+    EXPECT_EQ(Refusal(broken.text), broken.refusal) << broken.text.substr(0, 100);
+  }
+  Write("Bro\nken\x1b.json", R"({"objects": [{"name": 5}]})");
+  EXPECT_EQ(testing::RefusalOf([&] {
+              LoadSceneFile(root / "Bro\nken\x1b.json", root, registry, Time::Shared());
+            }),
+            (root / "Bro\\x0aken\\x1b.json").string() + ":/objects/0: an object needs a \"name\"");
+}
+
+// `levels` objects, each the only child of the one before, each a step up from its parent; the
+// last one is `deepest`.
+std::string NestedObjects(int levels, const std::string& deepest = R"({"name": "L"})") {
+  std::string text;
+  for (int level = 1; level < levels; ++level) {
+    text += R"({"name": "L", "transform": {"position": [0, 1, 0]},
+               "components": [{"type": "Slider"}], "children": [)";
+  }
+  text += deepest;
+  for (int level = 1; level < levels; ++level) text += "]}";
+  return text;
+}
+
+std::string SceneOf(const std::string& object) {
+  return R"({"objects": [)" + object + "]}";
+}
+
+TEST_F(SceneFileTest, NestingDeeperThanTheDeepestLevelIsRefused) {
+  EXPECT_EQ(Refusal(SceneOf(NestedObjects(kDeepestNesting))), "(loaded)");
+  const std::string tooDeep = Refusal(SceneOf(NestedObjects(kDeepestNesting + 1)));
+  EXPECT_EQ(tooDeep.rfind("Demo.json:/objects/0/children/0/children/0/", 0), 0u) << tooDeep;
+  EXPECT_TRUE(tooDeep.ends_with("/children: objects and includes nested more than 100 levels deep"))
+      << tooDeep;
+  EXPECT_EQ(Refusal(SceneOf(NestedObjects(20'000))), tooDeep) << "no stack runs out";
+  // The included object is a level below the entry that includes it.
+  const std::string includer = SceneOf(NestedObjects(50, R"({"include": "templates/deep.json"})"));
+  Write("templates/deep.json", NestedObjects(50));
+  EXPECT_EQ(Refusal(includer), "(loaded)");
+  Write("templates/deep.json", NestedObjects(51));
+  EXPECT_TRUE(
+      Refusal(includer).ends_with(": objects and includes nested more than 100 levels deep"))
+      << Refusal(includer);
+}
+
+// Everything that walks the hierarchy copes with the deepest file, and with a copy of it hung
+// below its own deepest object.
+TEST_F(SceneFileTest, TheDeepestNestingIsWalkedCopiedAndDestroyed) {
+  auto scene = Parse(SceneOf(NestedObjects(kDeepestNesting)));
+  scene->Begin();
+  GameObject& root = *scene->roots().front();
+  GameObject* deepest = &root;
+  while (deepest->childCount() > 0) deepest = deepest->GetChild(0);
+  EXPECT_EQ(deepest->transform().position().y, kDeepestNesting - 1.0f);
+  GameObject& copy = scene->Instantiate(root, deepest);
+  EXPECT_EQ(scene->AllObjectsInHierarchy().size(), 2u * kDeepestNesting);
+  EXPECT_EQ(root.GetComponentsInChildren<testing::Slider>().size(), 2u * (kDeepestNesting - 1));
+  root.SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<testing::Slider>(), nullptr);
+  root.SetActive(true);
+  EXPECT_NE(scene->FindByPath("L/L/L/L/L/L/L/L/L/L"), nullptr);
+  GameObject* copyDeepest = &copy;
+  while (copyDeepest->childCount() > 0) copyDeepest = copyDeepest->GetChild(0);
+  EXPECT_EQ(copyDeepest->transform().position().y, 2.0f * (kDeepestNesting - 1));
+  scene->DestroyImmediate(copy);
+  EXPECT_EQ(scene->objectCount(), static_cast<std::size_t>(kDeepestNesting));
 }
 
 TEST_F(SceneFileTest, LoadingAFileNamesItInMessages) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/quoted.h"
 #include "engine/core/log_recorder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/demo_components.h"
@@ -27,6 +28,10 @@ class SceneManagerTest : public ::testing::Test {
         << R"({"objects": [{"name": "Coin", "components": [{"type": "Slider", "speed": 2}]}]})";
     std::ofstream(folder / "Broken.json") << R"({"objects": [{"name": "Coin", "components": [
         {"type": "Slider"}, {"type": "Nonsense"}]}]})";
+    std::ofstream(folder / "Overflow.json") << R"({"objects": [{"name": "Coin",
+        "transform": {"position": [1e400, 0, 0]}}]})";
+    std::ofstream(folder / "LongInclude.json")
+        << R"({"objects": [{"include": ")" + std::string(300, 'n') + R"(.json"}]})";
   }
   ~SceneManagerTest() override { fs::remove_all(folder); }
 
@@ -68,7 +73,7 @@ TEST_F(SceneManagerTest, ReloadStartsTheSceneAfresh) {
 TEST_F(SceneManagerTest, SceneThatCannotLoadLeavesTheCurrentOneRunningAndLogsOneLine) {
   manager.LoadNow("Menu");
   Scene* menu = manager.activeScene();
-  for (const char* name : {"Broken", "Missing", "../Menu", ""}) {
+  for (const char* name : {"Broken", "Overflow", "LongInclude", "Missing", "../Menu", ""}) {
     LogRecorder recorder(Log::Shared());
     manager.LoadScene(name);
     loop.RunFrame(0.5f);
@@ -78,6 +83,38 @@ TEST_F(SceneManagerTest, SceneThatCannotLoadLeavesTheCurrentOneRunningAndLogsOne
     EXPECT_EQ(lines[0].rfind("cannot load scene \"" + std::string(name) + "\": ", 0), 0u)
         << lines[0];
   }
+}
+
+// A file changed on disk while its scene runs: a refused reload keeps the scene and names the file.
+TEST_F(SceneManagerTest, RefusedReloadKeepsTheRunningScene) {
+  ASSERT_EQ(manager.LoadNow("Board"), std::nullopt);
+  Scene* board = manager.activeScene();
+  loop.RunFrames(2, 0.5f);
+  const std::string file = (folder / "Board.json").string();
+  const struct {
+    std::string text;
+    std::string problem;
+  } edits[] = {
+      {R"({"objects": [{"name": "Coin", "transform": {"position": [1e400, 0, 0]}}]})",
+       file + ":1:62: number overflow parsing '1e400'"},
+      {R"({"objects": [{"include": ")" + std::string(300, 'n') + R"(.json"}]})",
+       file + ":/objects/0/include: include \"" + std::string(kShownPathLength, 'n') +
+           "...\" cannot be checked (File name too long)"},
+  };
+  for (const auto& edit : edits) {
+    std::ofstream(folder / "Board.json") << edit.text;
+    LogRecorder recorder(Log::Shared());
+    manager.ReloadScene();
+    loop.RunFrame(0.5f);
+    EXPECT_EQ(manager.activeScene(), board);
+    EXPECT_EQ(recorder.Lines(),
+              std::vector<std::string>{"cannot load scene \"Board\": " + edit.problem});
+  }
+  EXPECT_EQ(manager.activeScene()->FindByPath("Coin")->transform().position().x, 4.0f)
+      << "the scene ran on through both frames";
+  const std::string name(300, 'n');
+  EXPECT_EQ(manager.LoadNow(name), (folder / name).string().substr(0, kShownPathLength) +
+                                       "...: no such scene file (File name too long)");
 }
 
 TEST_F(SceneManagerTest, LoadNowReportsTheProblem) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/quoted.h"
+
 namespace tessaro::engine {
 namespace {
 
@@ -54,7 +56,8 @@ std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& p
   std::unique_ptr<stbi_uc, void (*)(void*)> data(
       stbi_load(file.c_str(), &width, &height, &channelsInFile, kChannels), stbi_image_free);
   if (!data) {
-    problem = file.string() + ": cannot read the picture (" + stbi_failure_reason() + ")";
+    problem = Escaped(file.string(), kShownPathLength) + ": cannot read the picture (" +
+              stbi_failure_reason() + ")";
     return std::nullopt;
   }
   Image image(width, height);
@@ -64,12 +67,12 @@ std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& p
 
 bool WritePng(const Image& image, const std::filesystem::path& file, std::string& problem) {
   if (image.width <= 0 || image.height <= 0) {
-    problem = file.string() + ": the picture is empty";
+    problem = Escaped(file.string(), kShownPathLength) + ": the picture is empty";
     return false;
   }
   if (stbi_write_png(file.c_str(), image.width, image.height, kChannels, image.pixels.data(),
                      image.width * kChannels) == 0) {
-    problem = file.string() + ": cannot write the picture";
+    problem = Escaped(file.string(), kShownPathLength) + ": cannot write the picture";
     return false;
   }
   return true;

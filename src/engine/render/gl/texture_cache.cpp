@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/quoted.h"
+#include "engine/scene/scene_file.h"
+
 namespace tessaro::engine {
 
 TextureCache::TextureCache(std::filesystem::path scenesFolder, Log& log)
@@ -15,17 +18,23 @@ const GlTexture& TextureCache::Get(const std::string& path) {
 }
 
 std::optional<GlTexture> TextureCache::Load(const std::string& path) {
-  if (!StaysInsideFolder(path)) {
-    log_.Error("texture \"" + path + "\": not a path inside the scenes folder; drawn white");
-    return std::nullopt;
-  }
   std::string problem;
-  const std::optional<Image> image = ReadImage(folder_ / path, problem);
+  const std::optional<std::filesystem::path> file = TextureFile(folder_, path, problem);
+  const std::optional<Image> image = file ? ReadImage(*file, problem) : std::nullopt;
   if (!image) {
-    log_.Error("texture \"" + path + "\": " + problem + "; drawn white");
+    log_.Error("texture " + Quoted(path) + ": " + problem + "; drawn white");
     return std::nullopt;
   }
   return GlTexture::FromImage(*image);
+}
+
+std::optional<std::filesystem::path> TextureFile(const std::filesystem::path& folder,
+                                                 const std::string& path, std::string& problem) {
+  if (!StaysInsideFolder(path)) {
+    problem = "not a path inside the scenes folder";
+    return std::nullopt;
+  }
+  return ResolveInside(folder, folder / path, problem);
 }
 
 bool StaysInsideFolder(const std::filesystem::path& path) {

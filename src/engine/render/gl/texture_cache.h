@@ -33,4 +33,10 @@ class TextureCache {
 // Whether a scene may name `path` as a file of its folder: a relative path that stays inside.
 bool StaysInsideFolder(const std::filesystem::path& path);
 
+// The picture a scene names by `path` in the scenes folder `folder`: one that stays inside, also
+// once its symbolic links are followed (a link in the folder may not lead a texture out of it).
+// Nothing otherwise, and then `problem` says why.
+std::optional<std::filesystem::path> TextureFile(const std::filesystem::path& folder,
+                                                 const std::string& path, std::string& problem);
+
 }  // namespace tessaro::engine
