@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/ui/ui_backend.h"
 
@@ -55,6 +56,7 @@ class ImGuiUi : public UiBackend {
   std::array<ImFont*, 4> fonts_{};  // by FontStyle
   std::optional<PointerState> pointer_;
   std::optional<glm::vec2> mouse_;  // the mouse in the window, in the desktop's points
+  std::string label_;  // the control's label as ImGui reads it, null-ended; kept for its memory
   bool inFrame_ = false;
   bool framePending_ = false;
   bool pointerOverControl_ = false;
