@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_count.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/nav/nav_mesh_world.h"
@@ -68,9 +69,12 @@ void BM_RaycastAmongBodies(benchmark::State& state) {
   auto scene = BouncingBalls(200);
   for (int step = 0; step < kStepsPerSecond; ++step) scene->physics().Step(kStep);
   const Ray down{{0.5f, 20, 0.5f}, {0, -1, 0}};
+  const bench::AllocationCount counted;
   for (auto _ : state) {
     benchmark::DoNotOptimize(scene->physics().Raycast(down, 100.0f, ~0u));
   }
+  state.counters["allocations_per_cast"] = benchmark::Counter(
+      static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RaycastAmongBodies)->Unit(benchmark::kMicrosecond);
 

@@ -1,14 +1,23 @@
 // Frames drawn by the OpenGL renderer at 1280 x 720, finished on the graphics side (glFinish), in
-// a hidden window: SDL's offscreen driver without a display, an X window under xvfb-run.
+// a hidden window: SDL's offscreen driver without a display, an X window under xvfb-run. Last, the
+// whole window frame of the board scene at rest, with its heap allocations counted.
 //   ./build/release/bench/window_bench
 //   xvfb-run -a ./build/release/bench/window_bench
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "allocation_count.h"
 #include "app/engine_setup.h"
+#include "app/scene_session.h"
+#include "app/script/sides.h"
 #include "engine/app/sdl/sdl_window.h"
+#include "engine/app/sdl/window_session.h"
+#include "engine/core/manual_thread_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -19,11 +28,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "match/game_manager.h"
 
 namespace tessaro::engine {
 namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
+constexpr float kFrameTime = 1.0f / 60.0f;
 
 struct Context {
   std::unique_ptr<SdlWindow> window;
@@ -129,6 +140,67 @@ void BM_BoardScene(benchmark::State& state) {
   DrawFrames(state, *scenes.activeScene(), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BoardScene)->Arg(4)->ArgName("samples")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Dear ImGui allocates through functions of its own rather than operator new; these count them.
+std::atomic<std::uint64_t> imguiAllocations{0};
+
+void CountImGuiAllocations() {
+  ImGui::SetAllocatorFunctions(
+      [](std::size_t size, void*) {
+        imguiAllocations.fetch_add(1, std::memory_order_relaxed);
+        return std::malloc(size);
+      },
+      [](void* memory, void*) { std::free(memory); });
+}
+
+// The game's own allocations so far: every operator new (the game, the standard library on its
+// behalf, Dear ImGui's backends) and Dear ImGui's own. The OpenGL driver and SDL are C and
+// allocate with malloc, which is not counted.
+std::uint64_t OwnAllocationsSoFar() {
+  return bench::AllocationsSoFar() + imguiAllocations.load(std::memory_order_relaxed);
+}
+
+// A whole window frame of the board scene, as `tessaro window` draws it: the frame loop with the
+// ImGui interface, the scene drawn with 4 samples, the interface over it, the swap. White is a
+// person who has not moved yet: every coin has landed and nothing changes from frame to frame but
+// the idle animations. Such a frame should not touch the heap. It opens a window and an ImGui
+// context of its own, so it runs after the benchmarks that share one.
+void BM_BoardFrameAtRestInWindow(benchmark::State& state) {
+  CountImGuiAllocations();
+  std::string problem;
+  auto window = WindowSession::Open({"bench", kSize.x, kSize.y, false, false}, TESSARO_SCENES_DIR,
+                                    4, problem);
+  if (!window) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  ManualThreadPool searches;
+  Time clock;
+  app::SceneSession session(TESSARO_SCENES_DIR, clock);
+  session.AddSetupStep([&window, &searches](Scene& scene) {
+    window->Prepare(scene);
+    app::ApplySides(scene, {false, true});
+    app::UseSearchPool(scene, searches);
+  });
+  if (auto loadProblem = session.Load("Tessaro")) {
+    state.SkipWithError(loadProblem->c_str());
+    return;
+  }
+  GameManager* game = nullptr;
+  for (GameObject* object : session.scenes().activeScene()->AllObjectsInHierarchy()) {
+    if (auto* found = object->GetComponent<GameManager>()) game = found;
+  }
+  const WindowRun oneFrame{1, kFrameTime, {}};
+  const auto frame = [&] { window->Run(session.loop(), oneFrame, problem); };
+  while (game->currState != GameManager::GameState::RequestedMove) frame();
+  for (int settle = 0; settle < 120; ++settle) frame();
+  const std::uint64_t start = OwnAllocationsSoFar();
+  for (auto _ : state) frame();
+  const std::uint64_t made = OwnAllocationsSoFar() - start;
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BoardFrameAtRestInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tessaro::engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/check.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -55,6 +56,20 @@ std::optional<std::string> GameManager::Problem() const {
   note(static_cast<bool>(blackPlayer), "blackPlayer");
   if (missing.empty()) return std::nullopt;
   return missing + " not set";
+}
+
+nmmPlayer& GameManager::PlayerOf(bool black) const {
+  nmmPlayer* player = black ? blackPlayer.get() : whitePlayer.get();
+  TESSARO_CHECK(player != nullptr, black ? "GameManager: blackPlayer is unset or destroyed"
+                                         : "GameManager: whitePlayer is unset or destroyed");
+  return *player;
+}
+
+CoinHome& GameManager::HomeOf(bool black) const {
+  CoinHome* home = black ? blackHome.get() : whiteHome.get();
+  TESSARO_CHECK(home != nullptr, black ? "GameManager: blackHome is unset or destroyed"
+                                       : "GameManager: whiteHome is unset or destroyed");
+  return *home;
 }
 
 void GameManager::StartGame() {

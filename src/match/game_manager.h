@@ -106,8 +106,10 @@ class GameManager : public engine::Component {
   void FindCameraTour();
   // The first request of a game, after the camera tour or a restart.
   void BeginPlay();
-  nmmPlayer& PlayerOf(bool black) const { return black ? *blackPlayer : *whitePlayer; }
-  CoinHome& HomeOf(bool black) const { return black ? *blackHome : *whiteHome; }
+  // The side's player and bank; the match never runs without them (a broken check names the
+  // missing one).
+  nmmPlayer& PlayerOf(bool black) const;
+  CoinHome& HomeOf(bool black) const;
   void HideThinking() const;
   void HideWinDisplays() const;
   void ShowBankOfSideToMove() const;

@@ -195,5 +195,28 @@ TEST(GameManagerTest, ComputerAgainstComputerPlaysThroughTheHandOff) {
   EXPECT_EQ(board.game->currState, State::RequestedMove);
 }
 
+TEST(GameManagerTest, ASideLookupThatFindsNoPlayerOrBankStopsBuildsWithChecks) {
+#ifndef TESSARO_CHECKS
+  GTEST_SKIP() << "this build leaves the checks out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    engine::Component* (*gone)(BoardScene&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](BoardScene& b) -> engine::Component* { return b.whitePlayer; },
+       "GameManager: whitePlayer is unset or destroyed"},
+      {[](BoardScene& b) -> engine::Component* { return b.blackHome; },
+       "GameManager: blackHome is unset or destroyed"},
+  };
+  for (const Case& c : cases) {
+    BoardScene board;
+    board.Frame();
+    board.scene().DestroyImmediate(*c.gone(board));
+    EXPECT_DEATH(board.game->RequestMove(), c.message);  // white to move
+  }
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -19,15 +19,13 @@ Pose PoseOf(GameObject& object) {
   return {object.transform().position(), object.transform().rotation()};
 }
 
-}  // namespace
+PartSettings PartOf(const Collider& collider) {
+  return {collider.shape(), collider.isTrigger};
+}
 
-EntrySettings PhysicsEntry::SettingsOf(GameObject& owner, const RigidBody* body,
-                                       const std::vector<Collider*>& colliders,
-                                       std::uint32_t collidesWith) {
+EntrySettings SettingsOf(GameObject& owner, const RigidBody* body,
+                         const std::vector<Collider*>& colliders, std::uint32_t collidesWith) {
   EntrySettings settings;
-  for (const Collider* collider : colliders) {
-    settings.parts.push_back({collider->shape(), collider->isTrigger});
-  }
   settings.scale = owner.transform().lossyScale();
   settings.layer = owner.layer;
   settings.collidesWith = collidesWith;
@@ -47,6 +45,8 @@ EntrySettings PhysicsEntry::SettingsOf(GameObject& owner, const RigidBody* body,
   return settings;
 }
 
+}  // namespace
+
 PhysicsEntry::PhysicsEntry(btDiscreteDynamicsWorld& world, GameObject& owner, RigidBody* body,
                            std::vector<Collider*> colliders, std::uint32_t collidesWith,
                            const glm::vec3& gravity)
@@ -56,6 +56,7 @@ PhysicsEntry::PhysicsEntry(btDiscreteDynamicsWorld& world, GameObject& owner, Ri
       colliders_(std::move(colliders)),
       settings_(SettingsOf(owner, body, colliders_, collidesWith)),
       pose_(PoseOf(owner)) {
+  for (const Collider* collider : colliders_) partSettings_.push_back(PartOf(*collider));
   BuildShape();
   BuildObject(gravity);
 }
@@ -69,13 +70,21 @@ PhysicsEntry::~PhysicsEntry() {
   }
 }
 
+bool PhysicsEntry::Outdated(std::uint32_t collidesWith) const {
+  if (SettingsOf(*owner_, body_, colliders_, collidesWith) != settings_) return true;
+  for (std::size_t index = 0; index < colliders_.size(); ++index) {
+    if (PartOf(*colliders_[index]) != partSettings_[index]) return true;
+  }
+  return false;
+}
+
 void PhysicsEntry::BuildShape() {
-  if (settings_.parts.empty()) {
+  if (partSettings_.empty()) {
     shape_ = std::make_unique<btSphereShape>(kShapelessRadius);
     return;
   }
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(settings_.parts.size()));
-  for (const PartSettings& part : settings_.parts) {
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(partSettings_.size()));
+  for (const PartSettings& part : partSettings_) {
     parts_.push_back(MakeBulletShape(part.shape, settings_.scale));
     compound->addChildShape(PartPlacement(part.shape, settings_.scale), parts_.back().get());
   }

@@ -24,6 +24,7 @@ inline std::uint32_t LayerBit(std::int32_t layer) {
   return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
 
+// What one collider adds to an entry's shape.
 struct PartSettings {
   ColliderShape shape;
   bool isTrigger = false;
@@ -31,10 +32,9 @@ struct PartSettings {
   bool operator==(const PartSettings&) const = default;
 };
 
-// Everything an entry's Bullet object is built from. When any of it changes, the entry is built
-// anew.
+// Everything an entry's Bullet object is built from besides its parts. When any of it or of the
+// parts changes, the entry is built anew.
 struct EntrySettings {
-  std::vector<PartSettings> parts;
   glm::vec3 scale{1.0f};
   bool trigger = false;
   std::int32_t layer = 0;
@@ -70,9 +70,10 @@ class PhysicsEntry {
   PhysicsEntry(const PhysicsEntry&) = delete;
   PhysicsEntry& operator=(const PhysicsEntry&) = delete;
 
-  static EntrySettings SettingsOf(GameObject& owner, const RigidBody* body,
-                                  const std::vector<Collider*>& colliders,
-                                  std::uint32_t collidesWith);
+  // Whether a setting of the owner, its body or its colliders differs from those the Bullet
+  // object was built from, so that the entry must be built anew. `collidesWith` is the layer mask
+  // of the owner's layer now. Compares in place, without building the settings again.
+  bool Outdated(std::uint32_t collidesWith) const;
   // The entry that owns a Bullet object of the world.
   static PhysicsEntry* Of(const btCollisionObject* object) {
     return static_cast<PhysicsEntry*>(object->getUserPointer());
@@ -108,6 +109,7 @@ class PhysicsEntry {
   RigidBody* body_;
   std::vector<Collider*> colliders_;
   EntrySettings settings_;
+  std::vector<PartSettings> partSettings_;  // one for each collider, in order
   std::vector<std::unique_ptr<btCollisionShape>> parts_;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;

@@ -65,9 +65,7 @@ void RigidBodyWorld::Impl::TakeUpChanges() {
   std::vector<GameObject*> changed;
   for (const auto& entry : entries) {
     GameObject& owner = entry->owner();
-    const EntrySettings now = PhysicsEntry::SettingsOf(owner, entry->body(), entry->colliders(),
-                                                       CollidesWith(owner.layer));
-    if (now != entry->settings() &&
+    if (entry->Outdated(CollidesWith(owner.layer)) &&
         std::find(changed.begin(), changed.end(), &owner) == changed.end()) {
       changed.push_back(&owner);
     }

@@ -30,12 +30,15 @@ std::optional<std::string> Camera::Problem() const {
 }
 
 Camera* Camera::main(const Scene& scene) {
-  for (GameObject* object : scene.FindGameObjectsWithTag("MainCamera")) {
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->enabled()) return camera;
-    }
-  }
-  return nullptr;
+  Camera* found = nullptr;
+  scene.FirstActive([&found](const GameObject& object) {
+    if (!object.CompareTag("MainCamera")) return false;
+    object.ForEachComponent<Camera>([&found](Camera& camera) {
+      if (found == nullptr && camera.enabled()) found = &camera;
+    });
+    return found != nullptr;
+  });
+  return found;
 }
 
 glm::vec2 Camera::ScreenSize() {

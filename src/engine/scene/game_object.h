@@ -60,6 +60,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // Calls `visit` with every T on this object, in component order, without making a list.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const;
   // The first T on this object or below it, depth first, a parent before its children.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -115,10 +118,15 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
-  for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-  }
+  ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
   return found;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+  for (const auto& component : components_) {
+    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+  }
 }
 
 template <class F>
@@ -143,7 +151,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> found;
   const_cast<GameObject*>(this)->ForEachInHierarchy(
       [&found](GameObject& object) {
-        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        object.ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
       },
       includeInactive);
   return found;

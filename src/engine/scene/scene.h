@@ -56,6 +56,8 @@ class Scene {
   void DestroyImmediate(GameObject& object);
   void DestroyImmediate(Component& component);
 
+  // The first active object in hierarchy order for which `match` holds, or nullptr.
+  GameObject* FirstActive(const std::function<bool(const GameObject&)>& match) const;
   // The first active object with the tag, in hierarchy order, or nullptr.
   GameObject* FindWithTag(std::string_view tag) const;
   // Every active object with the tag, in hierarchy order.
@@ -113,8 +115,6 @@ class Scene {
   void Unlink(GameObject& object);
   void Erase(GameObject& object);
   std::vector<GameObject*>& SiblingsOf(GameObject* parent);
-  // The first active object in hierarchy order that matches.
-  GameObject* FirstActive(const std::function<bool(const GameObject&)>& match) const;
 
   std::string name_;
   const Time& clock_;

@@ -6,18 +6,32 @@
 namespace tessaro::engine {
 
 void RecordingUi::BeginFrame() {
-  drawing_.clear();
+  drawn_ = 0;
 }
 
 void RecordingUi::EndFrame() {
-  lastFrame_ = std::move(drawing_);
-  drawing_.clear();
+  std::swap(drawing_, lastFrame_);
+  lastDrawn_ = std::exchange(drawn_, 0);
   clicks_.clear();
   flips_.clear();
 }
 
+void RecordingUi::Record(DrawnItem::Kind kind, std::string_view name, const Rect& rect,
+                         std::string_view text, const GUIStyle& style, bool interactable,
+                         bool isOn) {
+  if (drawn_ == drawing_.size()) drawing_.emplace_back();
+  DrawnItem& item = drawing_[drawn_++];
+  item.kind = kind;
+  item.name.assign(name);
+  item.rect = rect;
+  item.text.assign(text);
+  item.style = style;
+  item.interactable = interactable;
+  item.isOn = isOn;
+}
+
 void RecordingUi::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
-  drawing_.push_back({DrawnItem::Kind::label, "", rect, std::string(text), style, true, false});
+  Record(DrawnItem::Kind::label, "", rect, text, style, true, false);
 }
 
 bool RecordingUi::Button(const ControlView& control) {
@@ -29,10 +43,11 @@ bool RecordingUi::Toggle(const ControlView& control, bool isOn) {
 }
 
 const DrawnItem* RecordingUi::Find(DrawnItem::Kind kind, std::string_view name) const {
-  const auto found = std::find_if(lastFrame_.begin(), lastFrame_.end(), [&](const DrawnItem& item) {
+  const std::span<const DrawnItem> frame = lastFrame();
+  const auto found = std::find_if(frame.begin(), frame.end(), [&](const DrawnItem& item) {
     return item.kind == kind && item.name == name;
   });
-  return found == lastFrame_.end() ? nullptr : &*found;
+  return found == frame.end() ? nullptr : &*found;
 }
 
 bool RecordingUi::Click(std::string_view name) {
@@ -53,13 +68,7 @@ bool RecordingUi::Request(DrawnItem::Kind kind, std::string_view name,
 
 bool RecordingUi::DrawControl(DrawnItem::Kind kind, const ControlView& control, bool isOn,
                               std::vector<std::string>& requests) {
-  drawing_.push_back({kind,
-                      std::string(control.name),
-                      control.rect,
-                      std::string(control.label),
-                      {},
-                      control.interactable,
-                      isOn});
+  Record(kind, control.name, control.rect, control.label, {}, control.interactable, isOn);
   if (!control.interactable) return false;
   const auto request = std::find(requests.begin(), requests.end(), control.name);
   if (request == requests.end()) return false;

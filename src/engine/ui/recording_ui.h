@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,7 @@ class RecordingUi : public UiBackend {
   bool Toggle(const ControlView& control, bool isOn) override;
 
   // What the last finished frame drew, in drawing order.
-  const std::vector<DrawnItem>& lastFrame() const { return lastFrame_; }
+  std::span<const DrawnItem> lastFrame() const { return {lastFrame_.data(), lastDrawn_}; }
   // The first item of the last finished frame with this kind and name, or nullptr.
   const DrawnItem* Find(DrawnItem::Kind kind, std::string_view name) const;
 
@@ -48,9 +50,16 @@ class RecordingUi : public UiBackend {
   // Records a button or a toggle and reports whether it takes a pending request of its name.
   bool DrawControl(DrawnItem::Kind kind, const ControlView& control, bool isOn,
                    std::vector<std::string>& requests);
+  // Adds the frame's next item, filling in one kept from an earlier frame where there is one, so
+  // that drawing the same interface again reuses its memory.
+  void Record(DrawnItem::Kind kind, std::string_view name, const Rect& rect, std::string_view text,
+              const GUIStyle& style, bool interactable, bool isOn);
 
+  // Each frame's items are the first so many of a list whose items are kept from frame to frame.
   std::vector<DrawnItem> drawing_;
+  std::size_t drawn_ = 0;
   std::vector<DrawnItem> lastFrame_;
+  std::size_t lastDrawn_ = 0;
   std::vector<std::string> clicks_;
   std::vector<std::string> flips_;
 };

@@ -38,7 +38,8 @@ TEST_F(DrawListTest, ShowsOnlyRenderersSwitchedOnOnActiveObjects) {
   MeshRenderer& bank = AddShape("Bank");
   AddShape("Coin", &bank.gameObject());
   bank.gameObject().SetActive(false);
-  const DrawList list = CollectDrawList(scene);
+  DrawList list;
+  list.Collect(scene);
   ASSERT_EQ(list.meshes.size(), 1u);
   EXPECT_EQ(list.meshes[0].mesh, MeshKind::plane);
 }
@@ -48,7 +49,8 @@ TEST_F(DrawListTest, DrawsARenderersOwnMaterialAndWorldPlacement) {
   coin.transform().SetPosition({1, 2, 3});
   coin.material()->color = {0, 0, 0, 1};
   AddShape("Other");
-  const DrawList list = CollectDrawList(scene);
+  DrawList list;
+  list.Collect(scene);
   ASSERT_EQ(list.meshes.size(), 2u);
   EXPECT_EQ(list.meshes[0].material->color, (Color{0, 0, 0, 1}));
   EXPECT_EQ(list.meshes[0].model[3], glm::vec4(1, 2, 3, 1));
@@ -56,14 +58,17 @@ TEST_F(DrawListTest, DrawsARenderersOwnMaterialAndWorldPlacement) {
 }
 
 TEST_F(DrawListTest, TheSunIsTheFirstDirectionalLightSwitchedOn) {
-  EXPECT_FALSE(CollectDrawList(scene).sun);
+  DrawList list;
+  list.Collect(scene);
+  EXPECT_FALSE(list.sun);
   AddLight("Lamp", LightType::point);
   AddLight("Off", LightType::directional).SetEnabled(false);
   Light& sun = AddLight("Sun", LightType::directional);
   sun.intensity = 0.5f;
   sun.transform().LookAt({0, -1, 0});
   AddLight("Second", LightType::directional).intensity = 2.0f;
-  const std::optional<SunLight> found = CollectDrawList(scene).sun;
+  list.Collect(scene);
+  const std::optional<SunLight> found = list.sun;
   ASSERT_TRUE(found);
   EXPECT_NEAR(found->direction.y, -1.0f, 1e-5f);
   EXPECT_EQ(found->color, glm::vec3(0.5f));
@@ -76,7 +81,8 @@ TEST_F(DrawListTest, KeepsTheFirstFourPointAndSpotLightsSwitchedOn) {
   spot.range = 4.0f;
   spot.transform().SetPosition({1, 2, 3});
   for (const char* name : {"A", "B", "C", "D"}) AddLight(name, LightType::point);
-  const DrawList list = CollectDrawList(scene);
+  DrawList list;
+  list.Collect(scene);
   ASSERT_EQ(list.lamps.size(), DrawList::kMaxLamps);
   EXPECT_EQ(list.lamps[0].position, glm::vec3(1, 2, 3));
   EXPECT_EQ(list.lamps[0].range, 4.0f);
@@ -91,9 +97,30 @@ TEST_F(DrawListTest, ShowsTextsThatHaveSomethingToSay) {
   auto* off = scene.CreateObject("Off").AddComponent<TextMesh>();
   off->text = "Quit";
   off->SetEnabled(false);
-  const DrawList list = CollectDrawList(scene);
+  DrawList list;
+  list.Collect(scene);
   ASSERT_EQ(list.texts.size(), 1u);
   EXPECT_EQ(list.texts[0].text->text, "Play");
+}
+
+TEST_F(DrawListTest, CollectingAgainHoldsOnlyWhatTheSceneShowsNow) {
+  MeshRenderer& coin = AddShape("Coin");
+  AddShape("Board");
+  scene.CreateObject("Title").AddComponent<TextMesh>()->text = "Play";
+  Light& sun = AddLight("Sun", LightType::directional);
+  Light& lamp = AddLight("Lamp", LightType::point);
+  DrawList list;
+  list.Collect(scene);
+  coin.SetEnabled(false);
+  sun.SetEnabled(false);
+  list.Collect(scene);
+  EXPECT_EQ(list.meshes.size(), 1u);
+  EXPECT_EQ(list.texts.size(), 1u);
+  EXPECT_FALSE(list.sun);
+  ASSERT_EQ(list.lamps.size(), 1u);
+  lamp.SetEnabled(false);
+  list.Collect(scene);
+  EXPECT_TRUE(list.lamps.empty());
 }
 
 }  // namespace

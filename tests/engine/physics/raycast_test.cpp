@@ -87,6 +87,8 @@ TEST_F(RaycastTest, TellsWhichColliderOfABodyWasHit) {
   pair.AddComponent<RigidBody>()->isKinematic = true;
   EXPECT_EQ(world().Raycast(Ray{{0, 10, -10}, {0, -1, 0}}, kFar, ~0u)->collider, back);
   EXPECT_EQ(world().Raycast(Ray{{0, 0, -20}, {0, 0, 1}}, kFar, ~0u)->collider, front);
+  back->center = {0, 3, 5};  // the body's second part moves out of the downward ray
+  EXPECT_EQ(world().Raycast(Ray{{0, 10, -10}, {0, -1, 0}}, kFar, ~0u)->collider, front);
 }
 
 TEST_F(RaycastTest, RayFromInsideAColliderPassesOutOfIt) {

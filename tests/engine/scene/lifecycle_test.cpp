@@ -127,6 +127,25 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndThenReferencesReadNull) 
   EXPECT_EQ(scene->objectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, DereferencingAReferenceThatReadsNullStopsBuildsWithChecks) {
+#ifndef TESSARO_CHECKS
+  GTEST_SKIP() << "this build leaves the checks out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Recorder& doomed = Add("Doomed");
+  Begin();
+  const ObjectRef ref = doomed.gameObject();
+  const ComponentRef<Recorder> componentRef = &doomed;
+  scene->DestroyImmediate(doomed.gameObject());
+  EXPECT_DEATH(static_cast<void>(ref->name),
+               "an ObjectRef was dereferenced after its object was destroyed");
+  EXPECT_DEATH(static_cast<void>(componentRef->journal),
+               "a ComponentRef was dereferenced after its component was destroyed");
+  EXPECT_DEATH(static_cast<void>(*ObjectRef()), "an empty ObjectRef was dereferenced");
+  EXPECT_DEATH(static_cast<void>(*ComponentRef<Recorder>()),
+               "an empty ComponentRef was dereferenced");
+}
+
 TEST_F(LifecycleTest, DestroyImmediateAndComponentRemoval) {
   Recorder& keep = Add("Keep");
   Recorder& extra = *keep.gameObject().AddComponent<Recorder>();

@@ -187,8 +187,8 @@ void ImGuiUi::EndControl() {
 bool ImGuiUi::Button(const ControlView& control) {
   if (!inFrame_) return false;
   BeginControl(control);
-  const std::string label(control.label);
-  const bool pressed = ImGui::Button(label.c_str(), {control.rect.width, control.rect.height});
+  label_.assign(control.label);
+  const bool pressed = ImGui::Button(label_.c_str(), {control.rect.width, control.rect.height});
   EndControl();
   return pressed && control.interactable;
 }
@@ -199,9 +199,9 @@ bool ImGuiUi::Toggle(const ControlView& control, bool isOn) {
   const float frameHeight = ImGui::GetFrameHeight();
   ImGui::SetCursorScreenPos(
       {control.rect.x, control.rect.y + std::max(0.0f, (control.rect.height - frameHeight) / 2)});
-  const std::string label(control.label);
+  label_.assign(control.label);
   bool shown = isOn;
-  const bool flipped = ImGui::Checkbox(label.c_str(), &shown);
+  const bool flipped = ImGui::Checkbox(label_.c_str(), &shown);
   EndControl();
   return flipped && control.interactable;
 }

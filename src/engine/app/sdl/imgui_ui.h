@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/ui_backend.h"
@@ -57,6 +58,7 @@ class ImGuiUi : public UiBackend {
   std::array<ImFont*, 4> fonts_{};  // by FontStyle
   std::optional<PointerState> pointer_;
   std::optional<glm::vec2> mouse_;  // the mouse in the window, in the desktop's points
+  std::string label_;  // the control's label as ImGui reads it, null-ended; kept for its memory
   bool inFrame_ = false;
   bool framePending_ = false;
   std::vector<Rect> controlsShown_;  // the controls' rectangles in the last frame drawn

@@ -31,27 +31,29 @@ void CollectLight(const Light& light, DrawList& list) {
 
 void CollectFrom(GameObject& object, DrawList& list) {
   const glm::mat4 model = object.transform().localToWorldMatrix();
-  for (const Renderer* renderer : object.GetComponents<Renderer>()) {
-    if (!renderer->enabled()) continue;
-    list.meshes.push_back({renderer->mesh, renderer->size, model, renderer->sharedMaterial()});
-  }
-  for (const TextMesh* text : object.GetComponents<TextMesh>()) {
-    if (text->enabled() && !text->text.empty()) list.texts.push_back({text, model});
-  }
-  for (const Light* light : object.GetComponents<Light>()) {
-    if (light->enabled()) CollectLight(*light, list);
-  }
+  object.ForEachComponent<Renderer>([&list, &model](const Renderer& renderer) {
+    if (!renderer.enabled()) return;
+    list.meshes.push_back({renderer.mesh, renderer.size, model, renderer.sharedMaterial()});
+  });
+  object.ForEachComponent<TextMesh>([&list, &model](const TextMesh& text) {
+    if (text.enabled() && !text.text.empty()) list.texts.push_back({&text, model});
+  });
+  object.ForEachComponent<Light>([&list](const Light& light) {
+    if (light.enabled()) CollectLight(light, list);
+  });
 }
 
 }  // namespace
 
-DrawList CollectDrawList(const Scene& scene) {
-  DrawList list;
+void DrawList::Collect(const Scene& scene) {
+  meshes.clear();
+  texts.clear();
+  sun.reset();
+  lamps.clear();
   for (GameObject* root : scene.roots()) {
-    root->ForEachInHierarchy([&list](GameObject& object) { CollectFrom(object, list); },
+    root->ForEachInHierarchy([this](GameObject& object) { CollectFrom(object, *this); },
                              /*includeInactive=*/false);
   }
-  return list;
 }
 
 }  // namespace tessaro::engine

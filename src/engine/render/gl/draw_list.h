@@ -53,8 +53,10 @@ struct DrawList {
   std::vector<TextDraw> texts;
   std::optional<SunLight> sun;
   std::vector<Lamp> lamps;
-};
 
-DrawList CollectDrawList(const Scene& scene);
+  // Holds what the scene shows now in place of what the list held; the list keeps its memory, so
+  // collecting a frame like the last one allocates nothing.
+  void Collect(const Scene& scene);
+};
 
 }  // namespace tessaro::engine

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -43,21 +44,35 @@ void SetFrontFace(const glm::mat4& model) {
 }
 
 void SetLamps(const SurfaceProgram& program, const std::vector<Lamp>& lamps) {
-  std::vector<glm::vec3> positions, directions, colors;
-  std::vector<float> ranges, cones;
-  for (const Lamp& lamp : lamps) {
-    positions.push_back(lamp.position);
-    directions.push_back(lamp.direction);
-    colors.push_back(lamp.color);
-    ranges.push_back(lamp.range);
-    cones.push_back(lamp.coneCosine);
+  constexpr std::size_t kMost = DrawList::kMaxLamps;
+  std::array<glm::vec3, kMost> positions, directions, colors;
+  std::array<float, kMost> ranges, cones;
+  const std::size_t count = std::min(lamps.size(), kMost);
+  for (std::size_t i = 0; i < count; ++i) {
+    positions[i] = lamps[i].position;
+    directions[i] = lamps[i].direction;
+    colors[i] = lamps[i].color;
+    ranges[i] = lamps[i].range;
+    cones[i] = lamps[i].coneCosine;
   }
-  ShaderProgram::Set(program.lampCount, static_cast<int>(lamps.size()));
-  ShaderProgram::Set(program.lampPosition, std::span<const glm::vec3>(positions));
-  ShaderProgram::Set(program.lampDirection, std::span<const glm::vec3>(directions));
-  ShaderProgram::Set(program.lampColor, std::span<const glm::vec3>(colors));
-  ShaderProgram::Set(program.lampRange, std::span<const float>(ranges));
-  ShaderProgram::Set(program.lampCone, std::span<const float>(cones));
+  ShaderProgram::Set(program.lampCount, static_cast<int>(count));
+  ShaderProgram::Set(program.lampPosition, std::span<const glm::vec3>(positions.data(), count));
+  ShaderProgram::Set(program.lampDirection, std::span<const glm::vec3>(directions.data(), count));
+  ShaderProgram::Set(program.lampColor, std::span<const glm::vec3>(colors.data(), count));
+  ShaderProgram::Set(program.lampRange, std::span<const float>(ranges.data(), count));
+  ShaderProgram::Set(program.lampCone, std::span<const float>(cones.data(), count));
+}
+
+// Sorts far to near, stably: items equally far keep their order. Unlike std::stable_sort it needs
+// no buffer, so sorting allocates nothing; the lists it sorts (blended shapes, 3D texts) are short.
+template <class Item, class Distance>
+void SortFarToNear(std::vector<Item>& items, Distance distance) {
+  const auto farther = [&distance](const Item& a, const Item& b) {
+    return distance(a) > distance(b);
+  };
+  for (auto next = items.begin(); next != items.end(); ++next) {
+    std::rotate(std::upper_bound(items.begin(), next, *next, farther), next, next + 1);
+  }
 }
 
 class SceneDrawing final : public SceneRenderer {
@@ -105,15 +120,14 @@ struct GlRenderer::Prepared {
 };
 
 struct GlRenderer::Frame {
+  DrawList list;  // its texts far to near
   glm::mat4 viewProjection{1.0f};
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   SunLight sun;
-  std::vector<Lamp> lamps;
   glm::mat4 lightViewProjection{1.0f};
   std::vector<Prepared> opaque;
   std::vector<Prepared> blended;  // far to near
-  std::vector<TextDraw> texts;    // far to near
 
   float DistanceOf(const glm::vec3& point) const {
     return glm::dot(point - cameraPosition, cameraForward);
@@ -143,27 +157,30 @@ GlRenderer::GlRenderer(SurfaceProgram lit, SurfaceProgram text, DepthProgram dep
       text_(std::move(text)),
       depth_(std::move(depth)),
       textures_(std::move(scenesFolder), log),
-      font_(std::move(font)) {
+      font_(std::move(font)),
+      frame_(std::make_unique<Frame>()) {
   if (font_) {
     fontTexture_ = GlTexture::FromCoverage(font_->side(), font_->coverage());
     texts_.emplace(*font_);
   }
 }
 
+GlRenderer::~GlRenderer() = default;
+
 std::unique_ptr<SceneRenderer> GlRenderer::ForScene() {
   return std::make_unique<SceneDrawing>(*this);
 }
 
-GlRenderer::Frame GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen) {
-  DrawList list = CollectDrawList(scene);
-  Frame frame;
+void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen, Frame& frame) {
+  frame.list.Collect(scene);
   frame.viewProjection = camera.projectionMatrix(screen) * camera.worldToCameraMatrix();
   frame.cameraPosition = camera.transform().position();
   frame.cameraForward = camera.transform().forward();
-  frame.sun = list.sun.value_or(kDefaultSun);
-  frame.lamps = std::move(list.lamps);
+  frame.sun = frame.list.sun.value_or(kDefaultSun);
+  frame.opaque.clear();
+  frame.blended.clear();
   std::optional<Bounds> casters;
-  for (const MeshDraw& draw : list.meshes) {
+  for (const MeshDraw& draw : frame.list.meshes) {
     if (std::abs(glm::determinant(glm::mat3(draw.model))) < 1e-12f) continue;
     const GlMesh& mesh = meshes_.Get(draw.mesh, draw.size);
     if (mesh.empty()) continue;
@@ -179,15 +196,12 @@ GlRenderer::Frame GlRenderer::Prepare(const Scene& scene, const Camera& camera, 
       casters = casters ? casters->Union(bounds) : bounds;
     }
   }
-  if (casters) frame.lightViewProjection = LightViewProjection(*casters, frame.sun.direction);
-  std::stable_sort(frame.blended.begin(), frame.blended.end(),
-                   [](const Prepared& a, const Prepared& b) { return a.distance > b.distance; });
-  frame.texts = std::move(list.texts);
-  std::stable_sort(
-      frame.texts.begin(), frame.texts.end(), [&frame](const TextDraw& a, const TextDraw& b) {
-        return frame.DistanceOf(glm::vec3(a.model[3])) > frame.DistanceOf(glm::vec3(b.model[3]));
-      });
-  return frame;
+  frame.lightViewProjection =
+      casters ? LightViewProjection(*casters, frame.sun.direction) : glm::mat4(1.0f);
+  SortFarToNear(frame.blended, [](const Prepared& item) { return item.distance; });
+  SortFarToNear(frame.list.texts, [&frame](const TextDraw& text) {
+    return frame.DistanceOf(glm::vec3(text.model[3]));
+  });
 }
 
 void GlRenderer::Draw(const Scene& scene, glm::ivec2 drawableSize) {
@@ -200,7 +214,8 @@ void GlRenderer::Draw(const Scene& scene, glm::ivec2 drawableSize) {
     return;
   }
   const glm::vec2 screen(drawableSize);
-  const Frame frame = Prepare(scene, *camera, screen);
+  Frame& frame = *frame_;
+  Prepare(scene, *camera, screen, frame);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -240,7 +255,7 @@ void GlRenderer::UseSurfaceProgram(const SurfaceProgram& program, const Frame& f
   ShaderProgram::Set(program.skyAmbient, kSkyAmbient);
   ShaderProgram::Set(program.groundAmbient, kGroundAmbient);
   ShaderProgram::Set(program.cameraPosition, frame.cameraPosition);
-  SetLamps(program, frame.lamps);
+  SetLamps(program, frame.list.lamps);
 }
 
 void GlRenderer::DrawSurfaces(const Frame& frame) {
@@ -267,14 +282,14 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
 }
 
 void GlRenderer::DrawTexts(const Frame& frame) {
-  if (!texts_ || frame.texts.empty()) return;
+  if (!texts_ || frame.list.texts.empty()) return;
   UseSurfaceProgram(text_, frame);
   fontTexture_->Bind(kMainTextureUnit);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const TextDraw& draw : frame.texts) {
+  for (const TextDraw& draw : frame.list.texts) {
     ShaderProgram::Set(text_.model, draw.model);
     ShaderProgram::Set(text_.color, ToVec4(draw.text->color));
     texts_->Get(draw.text->text, draw.text->characterSize).Draw();

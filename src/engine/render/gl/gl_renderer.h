@@ -31,6 +31,9 @@ class GlRenderer {
   static std::unique_ptr<GlRenderer> Create(std::filesystem::path scenesFolder,
                                             const std::filesystem::path& fontFile, Log& log,
                                             std::string& problem);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Draws one frame of `scene` on a framebuffer of `drawableSize` pixels.
   void Draw(const Scene& scene, glm::ivec2 drawableSize);
@@ -46,7 +49,8 @@ class GlRenderer {
   GlRenderer(SurfaceProgram lit, SurfaceProgram text, DepthProgram depth,
              std::filesystem::path scenesFolder, std::optional<FontAtlas> font, Log& log);
 
-  Frame Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen);
+  // Fills the frame for drawing `scene` through `camera`.
+  void Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen, Frame& frame);
   void DrawShadows(const Frame& frame);
   void DrawSurfaces(const Frame& frame);
   void DrawTexts(const Frame& frame);
@@ -61,6 +65,8 @@ class GlRenderer {
   std::optional<FontAtlas> font_;
   std::optional<GlTexture> fontTexture_;
   std::optional<TextCache> texts_;
+  // The last frame drawn; the next one is prepared in its place and reuses its memory.
+  std::unique_ptr<Frame> frame_;
 };
 
 }  // namespace tessaro::engine

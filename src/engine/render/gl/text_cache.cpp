@@ -5,7 +5,9 @@
 namespace tessaro::engine {
 
 const GlMesh& TextCache::Get(const std::string& text, float lineHeight) {
-  Entry& entry = meshes_[{text, lineHeight}];
+  auto found = meshes_.find(std::pair<std::string_view, float>(text, lineHeight));
+  if (found == meshes_.end()) found = meshes_.try_emplace({text, lineHeight}).first;
+  Entry& entry = found->second;
   if (!entry.mesh) entry.mesh = std::make_unique<GlMesh>(TextGeometry(atlas_, text, lineHeight));
   entry.used = true;
   return *entry.mesh;

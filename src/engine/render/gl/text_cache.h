@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/gl/font_atlas.h"
@@ -25,9 +26,18 @@ class TextCache {
     std::unique_ptr<GlMesh> mesh;
     bool used = true;
   };
+  // By text, then line height; a text is looked up without copying it.
+  struct ByTextAndSize {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int order = std::string_view(a.first).compare(b.first);
+      return order != 0 ? order < 0 : a.second < b.second;
+    }
+  };
 
   const FontAtlas& atlas_;
-  std::map<std::pair<std::string, float>, Entry> meshes_;
+  std::map<std::pair<std::string, float>, Entry, ByTextAndSize> meshes_;
 };
 
 }  // namespace tessaro::engine
