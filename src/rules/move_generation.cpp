@@ -19,7 +19,7 @@ std::uint64_t TakeableStones(const MillsField::Masks& board, bool side) {
 
 // Placing, jumping and taking pair every source with every target; each is a mask of cell bits.
 // With `ai`, a placement comes only from the lowest bank slot that holds a stone and a take goes
-// only to the lowest free slot. Sliding pairs nothing here.
+// only to the lowest free slot. (A slide pairs a stone with its own empty neighbours: AddSlides.)
 struct Pairs {
   std::uint64_t sources = 0;
   std::uint64_t targets = 0;
@@ -44,7 +44,7 @@ Pairs PairsInPhase(const MillsField::Masks& board, bool side, MillsState phase, 
   }
 }
 
-// Each stone of the side to move to each empty neighbour, left, up, right, down.
+// A move of each stone of the side to move to each empty neighbour, left, up, right, down.
 void AddSlides(const MillsField::Masks& board, bool side, MoveList& moves) {
   const std::uint32_t empty = masks::EmptyPoints(board);
   masks::ForEachBit(masks::PointsOf(board, side), [&](int stone) {
