@@ -136,8 +136,8 @@ class MillsField {
   // Reads the masks anew from the spots: after writing spot states directly.
   void RecountStones();
   // What is wrong with the board, or an empty text: a colour without nine stones on the points
-  // and in the banks, a stone mask that differs from the spots, or a link of a point that does
-  // not lead back to it. Checked after every DoMove and Undo in builds with checks.
+  // and in the banks, a mask that differs from a recount of the spots, or a link of a point that
+  // does not lead back to it. Checked after every DoMove and Undo in builds with checks.
   std::string BoardFault() const;
 
   // Mills.
