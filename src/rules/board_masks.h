@@ -100,17 +100,24 @@ inline constexpr std::array<Coord, kCellBitCount> kBitCells = [] {
   return cells;
 }();
 
-// The neighbours of every point in the order left, up, right, down, line ends left out.
-struct Neighbours {
-  std::array<std::int8_t, 4> points{};
+// The slides from every point in the order left, up, right, down, line ends left out: each move
+// with the bit of its target, and all targets as one mask.
+struct SlidesFrom {
+  std::array<Move, 4> moves{};
+  std::array<std::int8_t, 4> targets{};
   int count = 0;
+  std::uint32_t reach = 0;
 };
-inline constexpr std::array<Neighbours, kPointCount> kNeighbours = [] {
-  std::array<Neighbours, kPointCount> all{};
+inline constexpr std::array<SlidesFrom, kPointCount> kSlidesFrom = [] {
+  std::array<SlidesFrom, kPointCount> all{};
   for (int p = 0; p < kPointCount; ++p) {
     for (int d = 0; d < 4; ++d) {
       const int q = detail::NeighbourBit(p, d);
-      if (q >= 0) all[p].points[all[p].count++] = static_cast<std::int8_t>(q);
+      if (q < 0) continue;
+      SlidesFrom& slides = all[p];
+      slides.moves[slides.count] = Move(MillsField::fieldSpots[p], MillsField::fieldSpots[q]);
+      slides.targets[slides.count++] = static_cast<std::int8_t>(q);
+      slides.reach |= 1u << q;
     }
   }
   return all;

@@ -48,10 +48,10 @@ Pairs PairsInPhase(const MillsField::Masks& board, bool side, MillsState phase, 
 void AddSlides(const MillsField::Masks& board, bool side, MoveList& moves) {
   const std::uint32_t empty = masks::EmptyPoints(board);
   masks::ForEachBit(masks::PointsOf(board, side), [&](int stone) {
-    const masks::Neighbours& neighbours = masks::kNeighbours[stone];
-    for (int i = 0; i < neighbours.count; ++i) {
-      const int to = neighbours.points[i];
-      if ((empty >> to & 1) != 0) moves.Add(masks::kBitCells[stone], masks::kBitCells[to]);
+    const masks::SlidesFrom& slides = masks::kSlidesFrom[stone];
+    if ((slides.reach & empty) == 0) return;  // a blocked stone, common once the board fills
+    for (int i = 0; i < slides.count; ++i) {
+      if ((empty >> slides.targets[i] & 1) != 0) moves.Add(slides.moves[i]);
     }
   });
 }
@@ -62,8 +62,9 @@ void ListMoves(const MillsField& field, MillsState phase, bool ai, MoveList& mov
   if (phase == MillsState::moving) return AddSlides(board, field.blacksTurn, moves);
   const Pairs pairs = PairsInPhase(board, field.blacksTurn, phase, ai);
   masks::ForEachBit(pairs.sources, [&](int from) {
-    masks::ForEachBit(pairs.targets,
-                      [&](int to) { moves.Add(masks::kBitCells[from], masks::kBitCells[to]); });
+    masks::ForEachBit(pairs.targets, [&](int to) {
+      moves.Add(Move(masks::kBitCells[from], masks::kBitCells[to]));
+    });
   });
 }
 

@@ -17,9 +17,9 @@ class MoveList {
 
   MoveList() {}
 
-  void Add(Coord from, Coord to) {
+  void Add(const Move& move) {
     TESSARO_CHECK(size_ < kCapacity, "a move list holds at most nine slots times 24 points");
-    std::construct_at(&moves_[size_++], from, to);
+    std::construct_at(&moves_[size_++], move);
   }
   void Clear() { size_ = 0; }
 

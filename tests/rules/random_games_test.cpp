@@ -85,7 +85,7 @@ void CheckPosition(const MillsField& field) {
     EXPECT_NE(std::find(full.begin(), full.end(), move), full.end()) << move.DebugString();
   }
   MoveList inPlace;
-  inPlace.Add({0, 0}, {0, 3});  // filled over, not added to
+  inPlace.Add(Move({0, 0}, {0, 3}));  // filled over, not added to
   for (bool ai : {false, true}) {
     field.GetAvailableMoves(ai, inPlace);
     EXPECT_EQ(std::vector<Move>(inPlace.begin(), inPlace.end()), field.GetAvailableMoves(ai));
