@@ -218,14 +218,34 @@ constexpr std::uint16_t FullLines(std::uint32_t stones) {
 }
 
 // Of the lines through a cell, those that `stones` fill.
-constexpr std::uint16_t FullLinesThrough(std::uint32_t stones, int cellBit) {
-  const CellLines& lines = kCellLines[cellBit];
+constexpr std::uint16_t FullLinesThrough(std::uint32_t stones, const CellLines& lines) {
   std::uint16_t full = 0;
   for (int i = 0; i < 2; ++i) {
     full |= (stones & lines.points[i]) == lines.points[i] ? lines.ids[i] : 0;
   }
   return full;
 }
+
+// What a move needs to know of every grid cell, in one place: its cell bit as a mask (none for a
+// filler), its column-order bit (none but for a point), whether it is a point, and its lines.
+struct CellMasks {
+  std::uint64_t stone = 0;
+  std::uint32_t column = 0;
+  int onPoint = 0;
+  CellLines lines;
+};
+inline constexpr auto kCellMasks = [] {
+  std::array<std::array<CellMasks, MillsField::kGridSize>, MillsField::kGridSize> cells{};
+  for (int x = 0; x < MillsField::kGridSize; ++x) {
+    for (int y = 0; y < MillsField::kGridSize; ++y) {
+      const int bit = kCellBits[x][y];
+      if (bit < 0) continue;
+      cells[x][y] = {std::uint64_t{1} << bit, kColumnBits[bit], bit < kPointCount ? 1 : 0,
+                     kCellLines[bit]};
+    }
+  }
+  return cells;
+}();
 
 // The points of a set of lines, looked up half a set at a time.
 inline constexpr auto kPointsOfHalfLines = [] {

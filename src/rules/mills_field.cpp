@@ -34,6 +34,7 @@ MillsField::Masks MasksOfSpots(const MillsField& field) {
     const auto points = static_cast<std::uint32_t>(masks.stones[black] & board_masks::kPoints);
     masks.columns[black] = board_masks::InColumns(points);
     masks.fullLines[black] = board_masks::FullLines(points);
+    masks.onPoints[black] = board_masks::CountBits(points);
   }
   return masks;
 }
@@ -151,6 +152,11 @@ std::string MillsField::MaskFault() const {
     }
     const std::uint16_t lines = counted.fullLines[black] ^ masks_.fullLines[black];
     if (lines != 0) return MaskDifference("mill", black, board_masks::PointsOfLines(lines));
+    if (counted.onPoints[black] != masks_.onPoints[black]) {
+      return std::string(SideName(black)) + " has " + std::to_string(counted.onPoints[black]) +
+             " stones on the points, not the " + std::to_string(masks_.onPoints[black]) +
+             " counted";
+    }
   }
   return {};
 }
@@ -168,11 +174,9 @@ int MillsField::GetNumberOfStonesInMills(bool black) const {
 
 std::array<MillsField::StoneCount, 2> MillsField::CountStones() const {
   const Masks& masks = GetMasks();
-  const auto onBoard = board_masks::CountBitsOfEach(board_masks::PointsOf(masks, false),
-                                                    board_masks::PointsOf(masks, true));
   const auto inMills = board_masks::CountBitsOfEach(board_masks::MillStones(masks, false),
                                                     board_masks::MillStones(masks, true));
-  return {{{onBoard[0], inMills[0]}, {onBoard[1], inMills[1]}}};
+  return {{{masks.onPoints[0], inMills[0]}, {masks.onPoints[1], inMills[1]}}};
 }
 
 }  // namespace tessaro

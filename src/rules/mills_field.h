@@ -123,11 +123,13 @@ class MillsField {
   void SetByOtherField(const MillsField& otherMillsField);
 
   // Where the stones stand, as masks (board_masks.h), each pair indexed by black: the stones in
-  // cell bits, the points again in column order, the lines of three each colour fills.
+  // cell bits, the points again in column order, the lines of three each colour fills, and the
+  // number of stones on the points.
   struct Masks {
     std::array<std::uint64_t, 2> stones{};
     std::array<std::uint32_t, 2> columns{};
     std::array<std::uint16_t, 2> fullLines{};
+    std::array<int, 2> onPoints{};
   };
   const Masks& GetMasks() const {
     TESSARO_CHECK(StoneMaskFault().empty(), StoneMaskFault().c_str());

@@ -8,10 +8,9 @@ namespace {
 // Whether the stone on a cell stands in a mill: a line through it is full of one colour, which can
 // only be the stone's own.
 bool IsStoneInMill(const MillsField& field, Coord cell) {
-  const int bit = board_masks::kCellBits[cell.x][cell.y];
-  if (bit < 0) return false;
   const MillsField::Masks& masks = field.GetMasks();
-  return ((masks.fullLines[0] | masks.fullLines[1]) & board_masks::kCellLines[bit].both) != 0;
+  const std::uint16_t through = board_masks::kCellMasks[cell.x][cell.y].lines.both;
+  return ((masks.fullLines[0] | masks.fullLines[1]) & through) != 0;
 }
 
 }  // namespace
@@ -26,20 +25,23 @@ void MillsField::MoveStones(const Move& move) {
   to->state = stone;
   from->state = SpotStates::empty;
 
-  const int source = board_masks::kCellBits[move.from.x][move.from.y];
-  const int target = board_masks::kCellBits[move.to.x][move.to.y];
+  const board_masks::CellMasks& source = board_masks::kCellMasks[move.from.x][move.from.y];
+  const board_masks::CellMasks& target = board_masks::kCellMasks[move.to.x][move.to.y];
   // Not a legal move: onto a stone, or from or to a filler. The masks are read anew.
-  if (overwritten != SpotStates::empty || source < 0 || target < 0) return RecountStones();
+  if (overwritten != SpotStates::empty || source.stone == 0 || target.stone == 0) {
+    return RecountStones();
+  }
   if (stone != SpotStates::white && stone != SpotStates::black) return;
 
   const bool black = stone == SpotStates::black;
-  masks_.stones[black] ^= std::uint64_t{1} << source | std::uint64_t{1} << target;
-  masks_.columns[black] ^= board_masks::kColumnBits[source] | board_masks::kColumnBits[target];
+  masks_.stones[black] ^= source.stone | target.stone;
+  masks_.columns[black] ^= source.column | target.column;
+  masks_.onPoints[black] += target.onPoint - source.onPoint;
   // The lines through the source lose the stone; only those through the target can fill.
-  std::uint16_t& lines = masks_.fullLines[black];
-  lines &= static_cast<std::uint16_t>(~board_masks::kCellLines[source].both);
   const auto points = static_cast<std::uint32_t>(masks_.stones[black] & board_masks::kPoints);
-  lines |= board_masks::FullLinesThrough(points, target);
+  std::uint16_t& lines = masks_.fullLines[black];
+  lines = static_cast<std::uint16_t>((lines & ~source.lines.both) |
+                                     board_masks::FullLinesThrough(points, target.lines));
 }
 
 void MillsField::DoMove(const Move& move, bool ai) {
@@ -99,7 +101,7 @@ bool MillsField::HasAvailableMove(bool /*black*/) const {
 }
 
 int MillsField::GetStonesLeft(bool black) const {
-  return board_masks::CountBits(board_masks::PointsOf(GetMasks(), black));
+  return GetMasks().onPoints[black];
 }
 
 int MillsField::GetBankStonesLeft(bool black) const {
