@@ -11,8 +11,9 @@
 // row and bits 33-41 those of black's. In field point order the points of every line across the
 // board are a run of three bits (3i, 3i + 1, 3i + 2); in column order (column by column, top to
 // bottom) the lines down the board are. A board keeps, per colour, its stones in cell bits, its
-// points again in column order and the lines it fills (MillsField::Masks). The tables are worked
-// out from the point and connection tables when compiling.
+// points again in column order, the lines it fills and its count of stones on the points
+// (MillsField::Masks). The tables are worked out from the point and connection tables when
+// compiling.
 namespace tessaro::board_masks {
 
 inline constexpr int kPointCount = static_cast<int>(MillsField::fieldSpots.size());
