@@ -1,20 +1,19 @@
-// Depth-4 searches of the computer opponent on one core; reports nodes (ExecuteMove calls) per
-// second and the heap allocations the search makes per node.
+// Searches of the computer opponent on one core, at the game's depth 4 from four phases and at
+// depths 6 and 7 from the start and from a moving-phase position; reports nodes (ExecuteMove
+// calls) per second and the heap allocations the search makes per node.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "ai/fixed_bits.h"
-#include "allocation_count.h"
 #include "ai/search.h"
+#include "allocation_count.h"
 #include "engine/core/random.h"
 #include "rules/notation.h"
 
 namespace tessaro {
 namespace {
-
-constexpr int kDepth = 4;
 
 // Records of the positions searched, in board notation.
 const char* const kStart = "";
@@ -25,7 +24,7 @@ const char* const kJumping =
     "a7 d7 a1 a4 g1 d1 g4 g7 d2 c4 b4 c3 c5 e3 d3 d6 d5 f4 d2-f2 e3-e4 d3-d2 c3-d3 b4-b2 xd1 "
     "c4-b4 d2-d1 xd3 b4-b6 d1-d2 xb6 a4-b4 d2-d1 xb4 d6-b6 d1-d2 xd7";
 
-void SearchFrom(benchmark::State& state, const char* record) {
+void SearchFrom(benchmark::State& state, const char* record, int depth) {
   MillsField position;
   const RecordResult applied = ApplyRecord(position, std::string(record));
   if (!applied.ok()) {
@@ -39,11 +38,11 @@ void SearchFrom(benchmark::State& state, const char* record) {
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     table->randomBoolCounter = 0;  // every iteration searches the same tree
-    Search search(MakeSearchBoard(position), kDepth, Weights{}, table, log);
+    Search search(MakeSearchBoard(position), depth, Weights{}, table, log);
     AiResponseQueue queue;
     const bench::AllocationCount counted;
-    benchmark::DoNotOptimize(search.MiniMaxStarter(position.blacksTurn, kDepth, -kSearchWindow,
-                                                   kSearchWindow, 1, queue));
+    benchmark::DoNotOptimize(
+        search.MiniMaxStarter(position.blacksTurn, depth, -kSearchWindow, kSearchWindow, 1, queue));
     allocations += counted.made();
     nodes += search.Nodes();
   }
@@ -54,10 +53,14 @@ void SearchFrom(benchmark::State& state, const char* record) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(nodes));
 }
 
-BENCHMARK_CAPTURE(SearchFrom, start, kStart)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchFrom, six_placements, kSixPlacements)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchFrom, moving, kMoving)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchFrom, jumping, kJumping)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, start, kStart, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, six_placements, kSixPlacements, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, moving, kMoving, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, jumping, kJumping, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, start_depth6, kStart, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, start_depth7, kStart, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, moving_depth6, kMoving, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFrom, moving_depth7, kMoving, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaro

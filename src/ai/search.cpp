@@ -19,7 +19,12 @@ Search::Search(std::shared_ptr<MillsField> board, std::int32_t fullDepth, const 
       fullDepth_(fullDepth),
       weights_(weights),
       randomBools_(std::move(randomBools)),
-      log_(&log) {}
+      log_(&log) {
+  // A ply adds at most two history entries (a move and the take after a mill), so the search
+  // never grows the history as it goes.
+  const auto plies = static_cast<std::size_t>(std::max(fullDepth_, 0));
+  board_->history.reserve(board_->history.size() + 2 * plies);
+}
 
 void Search::CalcMove(std::int32_t currentThinkId, AiResponseQueue& responseQueue) {
   MiniMaxStarter(board_->blacksTurn, fullDepth_, -kSearchWindow, kSearchWindow, currentThinkId,
@@ -30,7 +35,9 @@ std::int32_t Search::MiniMaxStarter(bool player, std::int32_t depth, std::int32_
                                     std::int32_t beta, std::int32_t thinkId,
                                     AiResponseQueue& responseQueue) {
   Move best;  // from (-1, -1) to (-1, -1)
-  for (const Move& move : GetPossibleMoves(player)) {
+  MoveList moves;
+  GetPossibleMoves(player, moves);
+  for (const Move& move : moves) {
     ExecuteMove(move);
     const std::int32_t score = -MiniMax(!player, depth - 1, -beta, -alpha);
     UndoMove();
@@ -52,7 +59,9 @@ std::int32_t Search::MiniMax(bool player, std::int32_t depth, std::int32_t alpha
     return -MiniMax(!player, over ? 0 : depth + 1, -beta, -alpha);
   }
   if (over || depth <= 0) return Evaluate(player);
-  for (const Move& move : GetPossibleMoves(player)) {
+  MoveList moves;
+  GetPossibleMoves(player, moves);
+  for (const Move& move : moves) {
     ExecuteMove(move);
     const std::int32_t score = -MiniMax(!player, depth - 1, -beta, -alpha);
     UndoMove();
@@ -64,10 +73,15 @@ std::int32_t Search::MiniMax(bool player, std::int32_t depth, std::int32_t alpha
   return alpha;
 }
 
-std::vector<Move> Search::GetPossibleMoves(bool /*player*/) {
-  std::vector<Move> moves = board_->GetAvailableMoves(true);
+std::vector<Move> Search::GetPossibleMoves(bool player) {
+  MoveList moves;
+  GetPossibleMoves(player, moves);
+  return {moves.begin(), moves.end()};
+}
+
+void Search::GetPossibleMoves(bool /*player*/, MoveList& moves) {
+  board_->GetAvailableMoves(true, moves);
   if (randomBools_->GetRandomInt(1) > 0) std::reverse(moves.begin(), moves.end());
-  return moves;
 }
 
 void Search::ExecuteMove(const Move& move) {

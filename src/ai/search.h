@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "rules/mills_field.h"
 #include "rules/move.h"
+#include "rules/move_list.h"
 
 namespace tessaro {
 
@@ -43,6 +44,8 @@ class Search {
   // The computer's reduced legal moves, reversed when the next random bit says so. `player` is
   // not used: the board knows whose turn it is.
   std::vector<Move> GetPossibleMoves(bool player);
+  // The same, in place of what the list held; the search's own form, which allocates nothing.
+  void GetPossibleMoves(bool player, MoveList& moves);
   void ExecuteMove(const Move& move);
   void UndoMove();
   std::int32_t Evaluate(bool player);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/check.h"
 #include "core/game_event.h"
 #include "rules/closed_mill.h"
 #include "rules/coord.h"
@@ -11,6 +13,8 @@
 #include "rules/spot.h"
 
 namespace tessaro {
+
+class MoveList;
 
 // The phase of the side to move.
 enum class MillsState : std::int32_t {
@@ -23,7 +27,9 @@ enum class MillsState : std::int32_t {
 
 // A whole position of the mills game: the 24 points and both banks as spots of one 9x9 grid, the
 // phase machine, the legal moves and the undo history. Spots link to one another, so a board is
-// neither copied nor moved; SetByOtherField copies a position into another board.
+// neither copied nor moved; SetByOtherField copies a position into another board. Beside the
+// spots the board keeps masks of where the stones stand (board_masks.h) for its hot queries;
+// MoveStones keeps them, and whoever writes spot states directly calls RecountStones afterwards.
 class MillsField {
  public:
   // The rules state from before one applied move, and the move itself.
@@ -111,10 +117,30 @@ class MillsField {
     return coor.IsInGrid() ? &spots[coor.x][coor.y] : nullptr;
   }
   static bool IsValidSpot(const Spot* spot) { return spot != nullptr && spot->IsValid(); }
-  static bool IsBankField(Coord spotPos) { return spotPos.x > 6; }
-  static int GetBankCoordinate(bool black) { return black ? 8 : 7; }
+  static constexpr bool IsBankField(Coord spotPos) { return spotPos.x > 6; }
+  static constexpr int GetBankCoordinate(bool black) { return black ? 8 : 7; }
   // Copies the phase, the side flags and all 81 states; keeps this board's history and events.
   void SetByOtherField(const MillsField& otherMillsField);
+
+  // Where the stones stand, as masks (board_masks.h), each pair indexed by black: the stones in
+  // cell bits, the points again in column order, the lines of three each colour fills, and the
+  // number of stones on the points.
+  struct Masks {
+    std::array<std::uint64_t, 2> stones{};
+    std::array<std::uint32_t, 2> columns{};
+    std::array<std::uint16_t, 2> fullLines{};
+    std::array<int, 2> onPoints{};
+  };
+  const Masks& GetMasks() const {
+    TESSARO_CHECK(StoneMaskFault().empty(), StoneMaskFault().c_str());
+    return masks_;
+  }
+  // Reads the masks anew from the spots: after writing spot states directly.
+  void RecountStones();
+  // What is wrong with the board, or an empty text: a colour without nine stones on the points
+  // and in the banks, a mask that differs from a recount of the spots, or a link of a point that
+  // does not lead back to it. Checked after every DoMove and Undo in builds with checks.
+  std::string BoardFault() const;
 
   // Mills.
   int GetNumberOfStonesInMills(bool black) const;
@@ -138,6 +164,8 @@ class MillsField {
 
   // Legal moves, in engine order.
   std::vector<Move> GetAvailableMoves(bool ai) const;
+  // The same moves, in place of what the list held.
+  void GetAvailableMoves(bool ai, MoveList& moves) const;
   std::vector<Move> GetAvailableFieldMoves(bool ai) const;
   // The sizes of those two lists, counted without building them.
   int CountAvailableMoves(bool ai) const;
@@ -154,8 +182,15 @@ class MillsField {
   const LastState* GetLastState() const { return history.empty() ? nullptr : &history.back(); }
 
  private:
+  // The parts of BoardFault on the masks: all three against the spots, and the stone masks alone
+  // (checked by every mask query; the other two follow the stones in MoveStones).
+  std::string MaskFault() const;
+  std::string StoneMaskFault() const;
+  void CheckBoard() const { TESSARO_CHECK(BoardFault().empty(), BoardFault().c_str()); }
+
   // Each missing link of a field point ends in a sentinel of its own.
   std::vector<Spot> sentinels_;
+  Masks masks_;
 };
 
 }  // namespace tessaro

@@ -1,15 +1,47 @@
-#include "rules/field_points.h"
+#include "rules/board_masks.h"
 #include "rules/mills_field.h"
 
 namespace tessaro {
+
+namespace {
+
+// Whether the stone on a cell stands in a mill: a line through it is full of one colour, which can
+// only be the stone's own.
+bool IsStoneInMill(const MillsField& field, Coord cell) {
+  const MillsField::Masks& masks = field.GetMasks();
+  const std::uint16_t through = board_masks::kCellMasks[cell.x][cell.y].lines.both;
+  return ((masks.fullLines[0] | masks.fullLines[1]) & through) != 0;
+}
+
+}  // namespace
 
 void MillsField::MoveStones(const Move& move) {
   Spot* from = GetSpot(move.from);
   Spot* to = GetSpot(move.to);
   // A stone moved onto its own cell stays there.
   if (from == nullptr || to == nullptr || from == to) return;
-  to->state = from->state;
+  const SpotStates stone = from->state;
+  const SpotStates overwritten = to->state;
+  to->state = stone;
   from->state = SpotStates::empty;
+
+  const board_masks::CellMasks& source = board_masks::kCellMasks[move.from.x][move.from.y];
+  const board_masks::CellMasks& target = board_masks::kCellMasks[move.to.x][move.to.y];
+  // Not a legal move: onto a stone, or from or to a filler. The masks are read anew.
+  if (overwritten != SpotStates::empty || source.stone == 0 || target.stone == 0) {
+    return RecountStones();
+  }
+  if (stone != SpotStates::white && stone != SpotStates::black) return;
+
+  const bool black = stone == SpotStates::black;
+  masks_.stones[black] ^= source.stone | target.stone;
+  masks_.columns[black] ^= source.column | target.column;
+  masks_.onPoints[black] += target.onPoint - source.onPoint;
+  // The lines through the source lose the stone; only those through the target can fill.
+  const auto points = static_cast<std::uint32_t>(masks_.stones[black] & board_masks::kPoints);
+  std::uint16_t& lines = masks_.fullLines[black];
+  lines = static_cast<std::uint16_t>((lines & ~source.lines.both) |
+                                     board_masks::FullLinesThrough(points, target.lines));
 }
 
 void MillsField::DoMove(const Move& move, bool ai) {
@@ -18,11 +50,10 @@ void MillsField::DoMove(const Move& move, bool ai) {
   history.push_back({currState, move, blacksTurn, blackWins, blackJumping, whiteJumping});
   MoveStones(move);
 
-  const Spot& target = spots[move.to.x][move.to.y];
-  if (target.IsInMill()) {
+  if (IsStoneInMill(*this, move.to)) {
     currState = MillsState::stealing;
     if (!ai) {
-      onNewMill.Invoke(*target.GetMill());
+      onNewMill.Invoke(*spots[move.to.x][move.to.y].GetMill());
       onMoveDone.Invoke(move);
     }
   } else {
@@ -38,14 +69,14 @@ void MillsField::DoMove(const Move& move, bool ai) {
     if (!ai) onMoveDone.Invoke(move);
   }
   CheckGameOver();
+  CheckBoard();
 }
 
 void MillsField::CheckGameOver() {
   if (currState == MillsState::stealing) return;
   const bool side = blacksTurn;
-  // A stone left to place is looked for first: it ends the walk at the first such slot, while
-  // placing, before the points are counted.
-  if (HasAvailableMove(false) && (GetColorBankField(side) != nullptr || GetStonesLeft(side) > 2)) {
+  if (HasAvailableMove(false) &&
+      (board_masks::OwnBankSlots(GetMasks(), side) != 0 || GetStonesLeft(side) > 2)) {
     return;
   }
   currState = MillsState::gameover;
@@ -65,29 +96,21 @@ bool MillsField::HasAvailableMove(bool /*black*/) const {
     default:
       return false;
   }
-  const SpotStates own = StoneOf(blacksTurn);
-  return AnyFieldPoint(*this, [&](const Spot& spot) {
-    if (spot.state != own) return false;
-    for (const Spot* neighbor : spot.neighbors) {
-      if (neighbor->IsEmpty()) return true;
-    }
-    return false;
-  });
+  const board_masks::Slides slides = board_masks::SlidesOf(GetMasks(), blacksTurn);
+  return (slides.across | slides.down) != 0;
 }
 
 int MillsField::GetStonesLeft(bool black) const {
-  const SpotStates own = StoneOf(black);
-  return CountFieldPoints(*this, [&](const Spot& spot) { return spot.state == own; });
+  return GetMasks().onPoints[black];
 }
 
 int MillsField::GetBankStonesLeft(bool black) const {
-  int count = 0;
-  for (const Spot& slot : spots[GetBankCoordinate(black)]) count += slot.IsColor(black) ? 1 : 0;
-  return count;
+  return board_masks::CountBits(board_masks::OwnBankSlots(GetMasks(), black));
 }
 
 bool MillsField::AreBankStonesLeft() const {
-  return GetColorBankField(false) != nullptr || GetColorBankField(true) != nullptr;
+  const Masks& masks = GetMasks();
+  return (board_masks::OwnBankSlots(masks, false) | board_masks::OwnBankSlots(masks, true)) != 0;
 }
 
 }  // namespace tessaro

@@ -1,96 +1,84 @@
 #include <vector>
 
-#include "rules/field_points.h"
+#include "rules/board_masks.h"
 #include "rules/mills_field.h"
+#include "rules/move_list.h"
 
 namespace tessaro {
 
 namespace {
 
-// Each generator hands the legal moves of the side to move, in engine order, to add(from, to):
-// the same walk either builds the list or only counts it.
+namespace masks = board_masks;
 
-template <class Add>
-void AddPlacingMoves(const MillsField& field, bool ai, Add& add) {
-  for (const Spot& source : field.spots[MillsField::GetBankCoordinate(field.blacksTurn)]) {
-    if (!source.IsColor(field.blacksTurn)) continue;
-    for (Coord c : MillsField::fieldSpots) {
-      if (field.spots[c.x][c.y].IsEmpty()) add(source.coordinate, c);
+// The opponent's stones outside mills; only when every one of them is in a mill, all of them.
+std::uint64_t TakeableStones(const MillsField::Masks& board, bool side) {
+  const std::uint32_t theirs = masks::PointsOf(board, !side);
+  const std::uint32_t free = theirs & ~masks::MillStones(board, !side);
+  return free != 0 ? free : theirs;
+}
+
+// Placing, jumping and taking pair every source with every target; each is a mask of cell bits.
+// With `ai`, a placement comes only from the lowest bank slot that holds a stone and a take goes
+// only to the lowest free slot. (A slide pairs a stone with its own empty neighbours: AddSlides.)
+struct Pairs {
+  std::uint64_t sources = 0;
+  std::uint64_t targets = 0;
+};
+
+Pairs PairsInPhase(const MillsField::Masks& board, bool side, MillsState phase, bool ai) {
+  const int firstSlot = masks::FirstSlotBit(side);
+  switch (phase) {
+    case MillsState::placing: {
+      const std::uint64_t slots = std::uint64_t{masks::OwnBankSlots(board, side)} << firstSlot;
+      return {ai ? masks::LowestBit(slots) : slots, masks::EmptyPoints(board)};
     }
-    if (ai) break;
+    case MillsState::jumping:
+      return {masks::PointsOf(board, side), masks::EmptyPoints(board)};
+    case MillsState::stealing:
+    case MillsState::gameover: {
+      const std::uint64_t slots = std::uint64_t{masks::FreeBankSlots(board, side)} << firstSlot;
+      return {TakeableStones(board, side), ai ? masks::LowestBit(slots) : slots};
+    }
+    default:
+      return {};
   }
 }
 
-template <class Add>
-void AddSlidingMoves(const MillsField& field, Add& add) {
-  const SpotStates own = StoneOf(field.blacksTurn);
-  ForEachFieldPoint(field, [&](const Spot& stone) {
-    if (stone.state != own) return;
-    for (const Spot* neighbor : stone.neighbors) {
-      if (neighbor->IsEmpty()) add(stone.coordinate, neighbor->coordinate);
+// A move of each stone of the side to move to each empty neighbour, left, up, right, down.
+void AddSlides(const MillsField::Masks& board, bool side, MoveList& moves) {
+  const std::uint32_t empty = masks::EmptyPoints(board);
+  masks::ForEachBit(masks::PointsOf(board, side), [&](int stone) {
+    const masks::SlidesFrom& slides = masks::kSlidesFrom[stone];
+    if ((slides.reach & empty) == 0) return;  // a blocked stone, common once the board fills
+    for (int i = 0; i < slides.count; ++i) {
+      if ((empty >> slides.targets[i] & 1) != 0) moves.Add(slides.moves[i]);
     }
   });
 }
 
-template <class Add>
-void AddJumpingMoves(const MillsField& field, Add& add) {
-  const SpotStates own = StoneOf(field.blacksTurn);
-  for (Coord from : MillsField::fieldSpots) {
-    if (field.spots[from.x][from.y].state != own) continue;
-    for (Coord to : MillsField::fieldSpots) {
-      if (field.spots[to.x][to.y].IsEmpty()) add(from, to);
-    }
-  }
-}
-
-// The opponent's stones outside mills; only when every one of them is in a mill, all of them.
-template <class Add>
-void AddTakingMoves(const MillsField& field, bool ai, Add& add) {
-  const SpotStates theirs = StoneOf(!field.blacksTurn);
-  const auto& bank = field.spots[MillsField::GetBankCoordinate(field.blacksTurn)];
-  bool added = false;
-  for (bool takeMills : {false, true}) {
-    for (Coord c : MillsField::fieldSpots) {
-      const Spot& stone = field.spots[c.x][c.y];
-      if (stone.state != theirs || (!takeMills && stone.IsInMill())) continue;
-      for (const Spot& slot : bank) {
-        if (!slot.IsEmpty()) continue;
-        add(c, slot.coordinate);
-        added = true;
-        if (ai) break;
-      }
-    }
-    if (added) return;
-  }
-}
-
-template <class Add>
-void AddMovesInPhase(const MillsField& field, MillsState phase, bool ai, Add&& add) {
-  switch (phase) {
-    case MillsState::placing:
-      return AddPlacingMoves(field, ai, add);
-    case MillsState::moving:
-      return AddSlidingMoves(field, add);
-    case MillsState::jumping:
-      return AddJumpingMoves(field, add);
-    case MillsState::stealing:
-    case MillsState::gameover:
-      return AddTakingMoves(field, ai, add);
-  }
+void ListMoves(const MillsField& field, MillsState phase, bool ai, MoveList& moves) {
+  moves.Clear();
+  const MillsField::Masks& board = field.GetMasks();
+  if (phase == MillsState::moving) return AddSlides(board, field.blacksTurn, moves);
+  const Pairs pairs = PairsInPhase(board, field.blacksTurn, phase, ai);
+  masks::ForEachBit(pairs.sources, [&](int from) {
+    masks::ForEachBit(pairs.targets, [&](int to) {
+      moves.Add(Move(masks::kBitCells[from], masks::kBitCells[to]));
+    });
+  });
 }
 
 std::vector<Move> ListMoves(const MillsField& field, MillsState phase, bool ai) {
-  std::vector<Move> moves;
-  moves.reserve(phase == MillsState::jumping ? 3 * MillsField::fieldSpots.size()
-                                             : MillsField::fieldSpots.size());
-  AddMovesInPhase(field, phase, ai, [&](Coord from, Coord to) { moves.emplace_back(from, to); });
-  return moves;
+  MoveList moves;
+  ListMoves(field, phase, ai, moves);
+  return {moves.begin(), moves.end()};
 }
 
 int CountMoves(const MillsField& field, MillsState phase, bool ai) {
-  int count = 0;
-  AddMovesInPhase(field, phase, ai, [&](Coord, Coord) { ++count; });
-  return count;
+  const MillsField::Masks& board = field.GetMasks();
+  if (phase == MillsState::moving) return masks::CountSlides(board, field.blacksTurn);
+  const Pairs pairs = PairsInPhase(board, field.blacksTurn, phase, ai);
+  return masks::CountBits(pairs.sources) * masks::CountBits(pairs.targets);
 }
 
 // While placing or taking, the field moves are the slides the stones on the board would have.
@@ -103,6 +91,10 @@ MillsState FieldMovesPhase(MillsState phase) {
 
 std::vector<Move> MillsField::GetAvailableMoves(bool ai) const {
   return ListMoves(*this, currState, ai);
+}
+
+void MillsField::GetAvailableMoves(bool ai, MoveList& moves) const {
+  ListMoves(*this, currState, ai, moves);
 }
 
 std::vector<Move> MillsField::GetAvailableFieldMoves(bool ai) const {
@@ -134,17 +126,13 @@ std::vector<const Spot*> MillsField::GetSpotsByColor(bool black) const {
 }
 
 const Spot* MillsField::GetFreeBankField(bool black) const {
-  for (const Spot& slot : spots[GetBankCoordinate(black)]) {
-    if (slot.IsEmpty()) return &slot;
-  }
-  return nullptr;
+  const std::uint32_t slots = masks::FreeBankSlots(GetMasks(), black);
+  return slots == 0 ? nullptr : &spots[GetBankCoordinate(black)][std::countr_zero(slots)];
 }
 
 const Spot* MillsField::GetColorBankField(bool black) const {
-  for (const Spot& slot : spots[GetBankCoordinate(black)]) {
-    if (slot.IsColor(black)) return &slot;
-  }
-  return nullptr;
+  const std::uint32_t slots = masks::OwnBankSlots(GetMasks(), black);
+  return slots == 0 ? nullptr : &spots[GetBankCoordinate(black)][std::countr_zero(slots)];
 }
 
 std::vector<const Spot*> MillsField::GetColorBankFields(bool black) const {

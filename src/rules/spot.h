@@ -51,7 +51,7 @@ class Spot {
   bool IsMillCenter(NeighDirs dir) const;
   bool IsMillStarting(NeighDirs dir) const;
   // Whether this spot's stone belongs to a mill: a point lies on exactly one line across and one
-  // line down, so only those two lines are looked at. Inline, as the search asks at every node.
+  // line down, so only those two lines are looked at. (The board's own queries read its masks.)
   bool IsInMill() const {
     if (!HoldsStoneOnPoint()) return false;
     return IsLineFull(NeighDirs::left, NeighDirs::right) ||

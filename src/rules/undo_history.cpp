@@ -15,6 +15,7 @@ bool MillsField::Undo(bool ai) {
   // Popped before the listeners run, so a listener may apply a move of its own.
   history.pop_back();
   if (!ai) onUndo.Invoke(takenBack);
+  CheckBoard();
   return true;
 }
 

@@ -53,6 +53,7 @@ std::unique_ptr<MillsField> Build(const Position& position) {
   PutInOwnBank(*board, true, position.blackToPlace);
   PutInTakersBank(*board, false, MillsField::kBankSlots - white - position.whiteToPlace);
   PutInTakersBank(*board, true, MillsField::kBankSlots - black - position.blackToPlace);
+  board->RecountStones();
   board->blacksTurn = position.blacksTurn;
   board->currState = position.currState;
   return board;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "rules/mills_field.h"
 #include "test_positions.h"
@@ -150,6 +151,65 @@ TEST(BoardModel, CopyTakesThePositionButKeepsItsOwnHistoryLinksAndEvents) {
   copy.GetSpot(At("a7"))->state = SpotStates::empty;
   EXPECT_EQ(source.GetSpot(At("a7"))->state, SpotStates::white);
   EXPECT_EQ(sourceEvents, 0);
+}
+
+// A board broken in one way, and what BoardFault says of it.
+struct FaultCase {
+  const char* name;
+  void (*breakBoard)(MillsField&);
+  const char* fault;
+};
+
+const FaultCase kFaultCases[] = {
+    {"a stone moved by hand without a recount",
+     [](MillsField& field) {
+       field.GetSpot({7, 8})->state = SpotStates::empty;
+       field.GetSpot(At("d6"))->state = SpotStates::white;
+     },
+     "the stone mask of white differs from the spots at d6"},
+    {"a stone overwritten by a move that is not legal",
+     [](MillsField& field) {
+       field.DoMove(Move({7, 0}, At("d6")), true);
+       field.MoveStones(Move({8, 0}, At("d6")));
+     },
+     "white has 8 stones on the points and in the banks, not 9"},
+    {"a link that does not lead back",
+     [](MillsField& field) {
+       field.GetSpot(At("a7"))->SetNeighbor(NeighDirs::right, field.GetSpot(At("g7")));
+     },
+     "the right link of a7 does not lead to its neighbour and back"},
+};
+
+TEST(BoardModel, BoardFaultNamesWhatBroke) {
+  MillsField field;
+  EXPECT_EQ(field.BoardFault(), "");
+  for (const FaultCase& c : kFaultCases) {
+    SCOPED_TRACE(c.name);
+    MillsField broken;
+    c.breakBoard(broken);
+    EXPECT_NE(broken.BoardFault().find(c.fault), std::string::npos) << broken.BoardFault();
+  }
+  // Spots written by hand are sound again once the board has recounted them.
+  kFaultCases[0].breakBoard(field);
+  field.RecountStones();
+  EXPECT_EQ(field.BoardFault(), "");
+}
+
+TEST(BoardModelDeathTest, AMoveOnABrokenBoardStopsAndNamesTheFault) {
+#ifndef TESSARO_CHECKS
+  GTEST_SKIP() << "this build leaves the checks out";
+#else
+  for (const FaultCase& c : kFaultCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DEATH(
+        {
+          MillsField field;
+          c.breakBoard(field);
+          field.DoMove(Move({7, 1}, At("a7")), true);
+        },
+        c.fault);
+  }
+#endif
 }
 
 }  // namespace

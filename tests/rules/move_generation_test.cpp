@@ -114,6 +114,7 @@ TEST_P(TakeTest, StonesOutsideMillsFirstThenAll) {
         std::find(c.emptySlots.begin(), c.emptySlots.end(), slot) != c.emptySlots.end();
     field.GetSpot({7, slot})->state = empty ? SpotStates::empty : SpotStates::white;
   }
+  field.RecountStones();
   std::vector<Move> expected;
   for (Coord stone : Points(c.candidates)) {
     for (int slot : c.emptySlots) {
@@ -155,6 +156,7 @@ TEST(MoveGeneration, BankQueries) {
   EXPECT_EQ(field.GetColorBankField(false), field.GetSpot({7, 0}));
   field.DoMove(Move({7, 0}, At("a7")), true);
   field.GetSpot({8, 4})->state = SpotStates::white;  // a white stone taken by black
+  field.RecountStones();
   EXPECT_EQ(field.GetFreeBankField(false), field.GetSpot({7, 0}));
   EXPECT_EQ(field.GetColorBankField(false), field.GetSpot({7, 1}));
   std::vector<const Spot*> black = field.GetColorBankFields(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/mills_field.h"
+#include "rules/move_list.h"
 #include "test_positions.h"
 
 namespace tessaro {
@@ -78,11 +79,16 @@ void CheckPosition(const MillsField& field) {
   for (Coord point : MillsField::fieldSpots) {
     ASSERT_EQ(field.GetSpot(point)->IsInMill(), InMillByLines(field, point)) << PointText(point);
   }
+  EXPECT_EQ(field.BoardFault(), "");
   const std::vector<Move> full = field.GetAvailableMoves(false);
   for (const Move& move : field.GetAvailableMoves(true)) {
     EXPECT_NE(std::find(full.begin(), full.end(), move), full.end()) << move.DebugString();
   }
+  MoveList inPlace;
+  inPlace.Add(Move({0, 0}, {0, 3}));  // filled over, not added to
   for (bool ai : {false, true}) {
+    field.GetAvailableMoves(ai, inPlace);
+    EXPECT_EQ(std::vector<Move>(inPlace.begin(), inPlace.end()), field.GetAvailableMoves(ai));
     EXPECT_EQ(field.CountAvailableMoves(ai), static_cast<int>(field.GetAvailableMoves(ai).size()));
     EXPECT_EQ(field.CountAvailableFieldMoves(ai),
               static_cast<int>(field.GetAvailableFieldMoves(ai).size()));

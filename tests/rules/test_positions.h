@@ -32,6 +32,7 @@ inline void Put(MillsField& field, std::string_view points, bool black) {
       field.GetSpot(slot->coordinate)->state = SpotStates::empty;
     }
     field.GetSpot(cell)->state = StoneOf(black);
+    field.RecountStones();  // the next GetColorBankField reads the masks
   }
 }
 
@@ -41,13 +42,14 @@ inline void Arrange(MillsField& field, std::string_view white, std::string_view 
                     bool blacksTurn, MillsState phase) {
   Put(field, white, false);
   Put(field, black, true);
+  const int taken[] = {9 - field.GetStonesLeft(false), 9 - field.GetStonesLeft(true)};
   for (bool side : {false, true}) {
-    const int taken = 9 - field.GetStonesLeft(side);
     auto& prison = field.spots[MillsField::GetBankCoordinate(!side)];
     for (int slot = 0; slot < 9; ++slot) {
-      prison[slot].state = slot < taken ? StoneOf(side) : SpotStates::empty;
+      prison[slot].state = slot < taken[side] ? StoneOf(side) : SpotStates::empty;
     }
   }
+  field.RecountStones();
   field.blacksTurn = blacksTurn;
   field.currState = phase;
 }

@@ -32,12 +32,12 @@ TEST(UndoHistory, NothingToTakeBack) {
 TEST(UndoHistory, TakingBackATakeReturnsTheStoneAndTheRightToTake) {
   MillsField field;
   ASSERT_TRUE(ApplyRecord(field, kMillRecord).ok());
-  const Move take(At("b4"), {7, 4});
+  const Move take(At("b4"), {7, 2});  // white's slots 0-3 are empty after its four placements
   field.DoMove(take, false);
   EventLog log(field);
   EXPECT_TRUE(field.Undo(false));
   EXPECT_EQ(field.GetSpot(At("b4"))->state, SpotStates::black);
-  EXPECT_TRUE(field.GetSpot({7, 4})->IsEmpty());
+  EXPECT_TRUE(field.GetSpot({7, 2})->IsEmpty());
   EXPECT_EQ(field.currState, MillsState::stealing);
   EXPECT_FALSE(field.blacksTurn);
   EXPECT_EQ(log.entries, Events{"undo"});
