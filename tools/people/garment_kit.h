@@ -8,9 +8,10 @@ namespace tessaro::people {
 
 // How a top is cut: from its hem up to its neckline (heights), `offset` off the body, with
 // sleeves down to `sleeveEnd` (none when it is above the shoulder). A neckline can rise and
-// fall round the body (straps), and the front can stay open (a jacket).
+// fall round the body (straps), and the front can stay open (a jacket). Below the hips the
+// torso narrows between the thighs, so a hem lower than that would let the thighs through.
 struct TopCut {
-  float hem = 0.93f;
+  float hem = 0.95f;
   float neck = 1.505f;
   float offset = 0.016f;
   float sleeveEnd = 1.24f;

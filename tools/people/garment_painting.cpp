@@ -12,7 +12,7 @@ void DressArea(Picture& picture, const ClothArea& area, const Fabric& fabric) {
 
 Picture Cloth(const Fabric& fabric) {
   Picture picture(kGarmentSize, fabric({0.0f, 0.0f}));
-  for (const ClothArea* area : {&kTorso, &kSleeve, &kLegs, &kShoes, &kCrown, &kBrim, &kBand}) {
+  for (const ClothArea* area : {&kTorso, &kSleeve, &kLegs, &kShoes, &kCrown, &kBrim, &kBand, &kBadge}) {
     DressArea(picture, *area, fabric);
   }
   return picture;

@@ -22,8 +22,10 @@ inline constexpr ClothArea kLegs{kLegArea, {0.55f, 0.9f}};
 inline constexpr ClothArea kShoes{kShoeArea, {0.3f, 0.3f}};
 inline constexpr ClothArea kCrown{kCrownArea, {0.75f, 0.15f}};
 inline constexpr ClothArea kBrim{kBrimArea, {0.75f, 0.08f}};
-inline constexpr ClothArea kBand{kBandArea, {0.75f, 0.08f}};
-// The middle of the front, metres round the torso area.
+inline constexpr ClothArea kBand{kBandArea, {0.75f, 0.06f}};
+inline constexpr ClothArea kBadge{kBadgeArea, {0.75f, 0.02f}};
+// The middle of the front, metres round the torso area; the person's left is further round
+// (a badge on the left breast is at kChestMiddle + 0.1).
 inline constexpr float kChestMiddle = 0.45f;
 
 // A garment picture with every area of the layout in `fabric`.

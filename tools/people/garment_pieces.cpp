@@ -98,7 +98,7 @@ Piece Glasses() {
 Piece Scarf() {
   Piece piece = Garment("scarf", "scarf_textures");
   AddWholePart(piece.mesh,
-               Hoop({0.0f, 1.5f, -0.004f}, 0.092f, 0.086f, 0.034f, 0.038f, LikeTheTorso(), 14, 6),
+               Hoop({{0.0f, 1.5f, -0.004f}, 0.092f, 0.086f, 0.034f, 0.038f}, LikeTheTorso(), 14, 6),
                {0.0f, 0.0f, 1.0f, 0.5f});
   Sheet end;
   end.phiFrom = kFront - 0.42f;
@@ -174,7 +174,6 @@ Piece Shoes(const char* name, const char* textures, ShoeCut cut) {
 
 TopCut Pullover() {
   TopCut cut;
-  cut.hem = 0.9f;
   cut.neck = 1.52f;
   cut.offset = 0.023f;
   cut.sleeveEnd = 0.9f;
@@ -184,7 +183,6 @@ TopCut Pullover() {
 
 TopCut Jacket() {
   TopCut cut;
-  cut.hem = 0.85f;
   cut.neck = 1.5f;
   cut.offset = 0.03f;
   cut.sleeveEnd = 0.905f;

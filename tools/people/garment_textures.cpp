@@ -51,7 +51,7 @@ bool Star(glm::vec2 p, float radius) {
   const float inner = radius * 0.42f;
   const glm::vec2 corner{inner * std::cos(0.5f * sector), inner * std::sin(0.5f * sector)};
   const glm::vec2 edge = corner - tip;
-  return edge.x * (q.y - tip.y) - edge.y * (q.x - tip.x) <= 0.0f;
+  return edge.x * (q.y - tip.y) - edge.y * (q.x - tip.x) >= 0.0f;
 }
 
 bool Heart(glm::vec2 p, float radius) {

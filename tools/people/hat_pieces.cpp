@@ -17,6 +17,14 @@ constexpr glm::vec3 kAhead{0.0f, 0.0f, 1.0f};
 
 Piece Hat(const char* name, const char* texture) { return {name, name, FirstTexture(texture)}; }
 
+// A ring round the head (a brim, a band), in the head's measure about its centre.
+Part HeadHoop(float y, float z, float radiusX, float radiusZ, float across, float high,
+              float rise, int stations) {
+  return Hoop({AtHead(0.0f, y, z), HeadSize(radiusX), HeadSize(radiusZ), HeadSize(across),
+               HeadSize(high), HeadSize(rise)},
+              Rigid(kHead), stations, 4);
+}
+
 // A peak over the eyes at `height` (above the head's centre), from inside the crown out to
 // `reach` ahead of it, dipping towards its tip.
 void AddPeak(Mesh& mesh, float height, float reach, float halfWidth) {
@@ -53,9 +61,9 @@ Piece BaseballCap(const char* name, const char* texture) {
   AddSheet(piece.mesh, HeadPart(), OverHead(AroundHead(6.8f, 7.2f, 7.8f), 0.022f, kCrownArea));
   AddPeak(piece.mesh, 0.067f, 0.217f, 0.095f);
   AddWholePart(piece.mesh,
-               Blob(AtHead(0.0f, 0.145f, -0.008f), AtHead(0.0f, 0.163f, -0.008f), HeadSize(0.014f), HeadSize(0.014f), kAhead,
-                    Rigid(kHead), 6),
-               kBandArea);
+               Blob(AtHead(0.0f, 0.145f, -0.008f), AtHead(0.0f, 0.163f, -0.008f), HeadSize(0.014f),
+                    HeadSize(0.014f), kAhead, Rigid(kHead), 6),
+               kBadgeArea);
   return piece;
 }
 
@@ -112,12 +120,10 @@ Piece StrawHat() {
             HeadStation(0.0f, 0.115f, -0.008f, 0.116f, 0.123f),
             HeadStation(0.0f, 0.175f, -0.008f, 0.106f, 0.112f)},
            0.02f, 1);
-  AddWholePart(piece.mesh, Hoop(AtHead(0.0f, 0.06f, -0.013f), HeadSize(0.18f), HeadSize(0.186f), HeadSize(0.07f), HeadSize(0.007f),
-                                Rigid(kHead), 20, 4),
+  AddWholePart(piece.mesh, HeadHoop(0.06f, -0.013f, 0.18f, 0.186f, 0.07f, 0.007f, 0.01f, 20),
                kBrimArea);
   AddWholePart(piece.mesh,
-               Hoop(AtHead(0.0f, 0.08f, -0.008f), HeadSize(0.121f), HeadSize(0.129f), HeadSize(0.008f), HeadSize(0.014f), Rigid(kHead), 16, 4),
-               kBandArea);
+               HeadHoop(0.08f, -0.008f, 0.121f, 0.129f, 0.008f, 0.014f, 0.0f, 16), kBandArea);
   return piece;
 }
 
@@ -139,13 +145,12 @@ Piece FireHelmet() {
   Piece piece = Hat("fireman_suit_hat", "fireman_suit_texture");
   AddSheet(piece.mesh, HeadPart(), OverHead(AroundHead(5.2f, 6.6f, 7.6f), 0.035f, kCrownArea));
   AddCrest(piece.mesh, 0.035f, 0.028f, -0.95f, 1.0f);
-  AddWholePart(piece.mesh, Hoop(AtHead(0.0f, 0.02f, -0.043f), HeadSize(0.15f), HeadSize(0.175f), HeadSize(0.04f), HeadSize(0.008f),
-                                Rigid(kHead), 20, 4),
+  AddWholePart(piece.mesh, HeadHoop(0.015f, -0.035f, 0.15f, 0.17f, 0.04f, 0.008f, 0.04f, 20),
                kBrimArea);
   AddWholePart(piece.mesh,
-               Blob(AtHead(0.0f, 0.09f, 0.122f), AtHead(0.0f, 0.09f, 0.152f), HeadSize(0.03f), HeadSize(0.036f), kUpward,
-                    Rigid(kHead), 8),
-               kBandArea);
+               Blob(AtHead(0.0f, 0.09f, 0.122f), AtHead(0.0f, 0.09f, 0.152f), HeadSize(0.03f),
+                    HeadSize(0.036f), kUpward, Rigid(kHead), 8),
+               kBadgeArea);
   return piece;
 }
 
@@ -160,22 +165,29 @@ Piece PeakedCap(const char* name, const char* texture) {
            0.012f, 2);
   AddPeak(piece.mesh, 0.057f, 0.192f, 0.1f);
   AddWholePart(piece.mesh,
-               Blob(AtHead(0.0f, 0.1f, 0.127f), AtHead(0.0f, 0.1f, 0.147f), HeadSize(0.02f), HeadSize(0.024f), kUpward,
-                    Rigid(kHead), 8),
-               kBandArea);
+               Blob(AtHead(0.0f, 0.1f, 0.127f), AtHead(0.0f, 0.1f, 0.147f), HeadSize(0.02f),
+                    HeadSize(0.024f), kUpward, Rigid(kHead), 8),
+               kBadgeArea);
   return piece;
 }
 
-// A robber's woollen hat and the mask over his eyes.
+// A robber's woollen hat and the mask over his eyes: its front (with the eye holes) fills the
+// band area, the rest of it goes round behind in the brim area.
 Piece RobberHat() {
   Piece piece = Hat("roober_suit_hat", "roober_suit_texture");
   AddSheet(piece.mesh, HeadPart(), OverHead(AroundHead(5.4f, 6.9f, 7.4f), 0.02f, kCrownArea));
   Sheet mask;
-  mask.from = Level(kEyeS - 0.35f);
-  mask.to = Level(kEyeS + 0.5f);
+  mask.from = Level(kMaskBottom);
+  mask.to = Level(kMaskTop);
   mask.offset = 0.016f;
   mask.thickness = 0.022f;
+  mask.phiFrom = kFront - kMaskFront;
+  mask.phiTo = kFront + kMaskFront;
   mask.uv = kBandArea;
+  AddSheet(piece.mesh, HeadPart(), mask);
+  mask.phiFrom = kFront + kMaskFront;
+  mask.phiTo = 3.0f * kFront - kMaskFront;
+  mask.uv = kBrimArea;
   AddSheet(piece.mesh, HeadPart(), mask);
   return piece;
 }
@@ -185,8 +197,7 @@ Piece HardHat() {
   Piece piece = Hat("worker_suit_hat", "worker_suit_texture");
   AddSheet(piece.mesh, HeadPart(), OverHead(AroundHead(6.3f, 6.8f, 7.4f), 0.036f, kCrownArea));
   AddCrest(piece.mesh, 0.036f, 0.014f, -1.0f, 1.0f);
-  AddWholePart(piece.mesh, Hoop(AtHead(0.0f, 0.041f, -0.003f), HeadSize(0.14f), HeadSize(0.152f), HeadSize(0.026f), HeadSize(0.006f),
-                                Rigid(kHead), 20, 4),
+  AddWholePart(piece.mesh, HeadHoop(0.041f, -0.003f, 0.14f, 0.152f, 0.026f, 0.006f, 0.0f, 20),
                kBrimArea);
   return piece;
 }

@@ -17,6 +17,12 @@ Sheet OverHead(Edge edge, float offset, UvRect uv = {});
 // either side of it (radians), `offset` off the head: beards, masks.
 Sheet OnFace(float from, float to, float halfWidth, float offset, UvRect uv = {});
 
+// A robber's mask: from below the eyes to above them, its front kMaskFront to either side of
+// the middle of the face (radians).
+inline constexpr float kMaskBottom = kEyeS - 0.35f;
+inline constexpr float kMaskTop = kEyeS + 0.5f;
+inline constexpr float kMaskFront = 0.9f;
+
 // The head as a Part: hair and hats are sheets over it.
 inline const Part& HeadPart() { return Body().head; }
 

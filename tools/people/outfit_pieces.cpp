@@ -16,9 +16,8 @@ struct OutfitCut {
   ShoeCut shoes;
 };
 
-TopCut Coat(float hem, float offset, float sleeveEnd) {
+TopCut Coat(float offset, float sleeveEnd) {
   TopCut cut;
-  cut.hem = hem;
   cut.offset = offset;
   cut.sleeveEnd = sleeveEnd;
   cut.sleeveOffset = offset - 0.002f;
@@ -47,27 +46,27 @@ constexpr float kShortSleeve = 1.25f;
 
 std::vector<Piece> OutfitPieces() {
   const OutfitCut cuts[] = {
-      {"banker_suit", "banker_suit_texture", Coat(0.84f, 0.022f, kWrist), Trousers(0.011f),
+      {"banker_suit", "banker_suit_texture", Coat(0.022f, kWrist), Trousers(0.011f),
        ShoeCut::kFlat},
-      {"cock_suit", "cock_suit_texture", Coat(0.86f, 0.022f, kWrist), Trousers(0.012f),
+      {"cock_suit", "cock_suit_texture", Coat(0.022f, kWrist), Trousers(0.012f),
        ShoeCut::kLow},
-      {"farmer_suit", "farmer_suit_texture", Coat(0.93f, 0.017f, kElbow), Trousers(0.013f),
+      {"farmer_suit", "farmer_suit_texture", Coat(0.017f, kElbow), Trousers(0.013f),
        ShoeCut::kTallBoot},
-      {"fireman_suit", "fireman_suit_texture", Coat(0.82f, 0.03f, kWrist), Trousers(0.018f),
+      {"fireman_suit", "fireman_suit_texture", Coat(0.03f, kWrist), Trousers(0.018f),
        ShoeCut::kTallBoot},
-      {"mechanic_suit", "mechanic_suit_texture", Coat(0.93f, 0.018f, kWrist), Trousers(0.014f),
+      {"mechanic_suit", "mechanic_suit_texture", Coat(0.018f, kWrist), Trousers(0.014f),
        ShoeCut::kBoot},
-      {"nurse_suit", "nurse_suit_texture", Coat(0.86f, 0.018f, kShortSleeve), Trousers(0.012f),
+      {"nurse_suit", "nurse_suit_texture", Coat(0.018f, kShortSleeve), Trousers(0.012f),
        ShoeCut::kLow},
-      {"police_suit", "police_suit_texture", Coat(0.93f, 0.018f, kWrist), Trousers(0.012f),
+      {"police_suit", "police_suit_texture", Coat(0.018f, kWrist), Trousers(0.012f),
        ShoeCut::kLow},
-      {"roober_suit", "roober_suit_texture", Coat(0.92f, 0.018f, kWrist), Trousers(0.012f),
+      {"roober_suit", "roober_suit_texture", Coat(0.018f, kWrist), Trousers(0.012f),
        ShoeCut::kLow},
-      {"security_guard_suit", "security_guard_suit_texture", Coat(0.93f, 0.018f, kWrist),
+      {"security_guard_suit", "security_guard_suit_texture", Coat(0.018f, kWrist),
        Trousers(0.012f), ShoeCut::kBoot},
-      {"seller_suit", "seller_suit_texture", Coat(0.93f, 0.018f, kShortSleeve), Trousers(0.012f),
+      {"seller_suit", "seller_suit_texture", Coat(0.018f, kShortSleeve), Trousers(0.012f),
        ShoeCut::kFlat},
-      {"worker_suit", "worker_suit_texture", Coat(0.9f, 0.02f, kShortSleeve), Trousers(0.013f),
+      {"worker_suit", "worker_suit_texture", Coat(0.02f, kShortSleeve), Trousers(0.013f),
        ShoeCut::kBoot},
   };
   std::vector<Piece> pieces;

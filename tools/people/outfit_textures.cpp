@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "people/garment_painting.h"
+#include "people/head_sheets.h"
 #include "people/texture_sets.h"
 
 namespace tessaro::people {
@@ -36,11 +37,25 @@ Picture Suit(const Fabric& cloth, const ShoeLook& shoes) {
   return picture;
 }
 
-// A hat wearing `crown`, with `brim` and `band` colours.
-void PaintHat(Picture& picture, Colour crown, Colour brim, Colour band) {
+// A hat wearing `crown`, with `brim`, `band` and `badge` colours.
+void PaintHat(Picture& picture, Colour crown, Colour brim, Colour band, Colour badge) {
   DressArea(picture, kCrown, Plain(crown));
   DressArea(picture, kBrim, Plain(brim));
   DressArea(picture, kBand, Plain(band));
+  DressArea(picture, kBadge, Plain(badge));
+}
+
+// The holes of a robber's mask, with his eyes looking out: where the eyes are across the mask's
+// front (which fills the band area) and up it.
+void PaintEyeHoles(Picture& picture) {
+  const float up = (kEyeS - kMaskBottom) / (kMaskTop - kMaskBottom);
+  for (float side : {-1.0f, 1.0f}) {
+    const float across = 0.5f + side * kEyeApart / (2.0f * kMaskFront);
+    const glm::vec2 centre{kBandArea.u0 + (kBandArea.u1 - kBandArea.u0) * across,
+                           kBandArea.v0 + (kBandArea.v1 - kBandArea.v0) * up};
+    picture.Ellipse(centre, {0.022f, 0.07f}, kWhite);
+    picture.Ellipse(centre, {0.009f, 0.045f}, Hex(0x3B2A20));
+  }
 }
 
 // Reflective bands round the torso, the sleeves and the legs.
@@ -87,7 +102,7 @@ Picture PaintCockSuit(int) {
   Band(picture, kTorso, 0.0f, 0.06f, Hex(0xC23B30));
   Buttons(picture, 0.12f, 0.42f, 4, kBlack, -0.05f);
   Buttons(picture, 0.12f, 0.42f, 4, kBlack, 0.05f);
-  PaintHat(picture, kWhite, kWhite, Hex(0xE4E2DA));
+  PaintHat(picture, kWhite, kWhite, Hex(0xE4E2DA), kWhite);
   Mark(picture, kCrown, [](glm::vec2 p) { return std::fmod(p.x, 0.05f) < 0.008f; },
        Hex(0xD8D6CE));
   return picture;
@@ -110,7 +125,7 @@ Picture PaintFarmerSuit(int) {
   Spot(picture, kTorso, {kChestMiddle - 0.08f, 0.18f}, 0.012f, kGold);
   Spot(picture, kTorso, {kChestMiddle + 0.08f, 0.18f}, 0.012f, kGold);
   const Colour straw = Hex(0xE3C77A);
-  PaintHat(picture, straw, straw, Hex(0xC23B30));
+  PaintHat(picture, straw, straw, Hex(0xC23B30), straw);
   Mark(picture, kCrown, [](glm::vec2 p) { return std::fmod(p.x + p.y, 0.03f) < 0.01f; },
        Hex(0xCDAE62));
   Mark(picture, kBrim, [](glm::vec2 p) { return std::fmod(p.x - p.y, 0.03f) < 0.01f; },
@@ -127,7 +142,7 @@ Picture PaintFiremanSuit(int) {
        Hex(0x15171C));
   for (float y : {0.14f, 0.26f, 0.34f}) Spot(picture, kTorso, {kChestMiddle, y}, 0.012f, kSilverBand);
   const Colour red = Hex(0xD0241E);
-  PaintHat(picture, red, red, kGold);
+  PaintHat(picture, red, red, red, kGold);
   return picture;
 }
 
@@ -142,9 +157,9 @@ Picture PaintMechanicSuit(int) {
            return std::abs(p.x - kChestMiddle - side) < 0.05f && p.y > 0.12f && p.y < 0.2f;
          }, cloth * 0.82f);
   }
-  Spot(picture, kTorso, {kChestMiddle - 0.1f, 0.09f}, 0.022f, kWhite);
+  Spot(picture, kTorso, {kChestMiddle + 0.1f, 0.09f}, 0.022f, kWhite);
   Band(picture, kLegs, 0.0f, 0.03f, kBlack);
-  PaintHat(picture, cloth, cloth * 0.8f, kWhite);
+  PaintHat(picture, cloth, cloth * 0.8f, cloth, kWhite);
   Mark(picture, kCrown, [](glm::vec2 p) { return std::abs(p.x - 0.375f) < 0.05f && p.y < 0.06f; },
        Hex(0xE8742A));
   return picture;
@@ -160,11 +175,11 @@ Picture PaintNurseSuit(int) {
          return p.y < 0.18f && off > -0.012f && off < 0.004f;
        }, scrubs * 0.75f);
   Mark(picture, kTorso, [](glm::vec2 p) {
-         const glm::vec2 d = glm::abs(p - glm::vec2(kChestMiddle - 0.11f, 0.15f));
+         const glm::vec2 d = glm::abs(p - glm::vec2(kChestMiddle + 0.11f, 0.15f));
          return (d.x < 0.03f && d.y < 0.009f) || (d.x < 0.009f && d.y < 0.03f);
        }, Hex(0xD0241E));
   Mark(picture, kTorso, [](glm::vec2 p) {
-         return std::abs(p.x - kChestMiddle - 0.11f) < 0.045f && p.y > 0.3f && p.y < 0.38f;
+         return std::abs(p.x - kChestMiddle + 0.11f) < 0.045f && p.y > 0.3f && p.y < 0.38f;
        }, scrubs * 0.85f);
   return picture;
 }
@@ -180,17 +195,17 @@ Picture PaintPoliceSuit(int) {
        navy * 0.7f);
   Buttons(picture, 0.08f, 0.48f, 5, Hex(0xC9CDD2));
   Mark(picture, kTorso, [](glm::vec2 p) {
-         const glm::vec2 d = p - glm::vec2(kChestMiddle - 0.1f, 0.15f);
+         const glm::vec2 d = p - glm::vec2(kChestMiddle + 0.1f, 0.15f);
          return std::abs(d.x) < 0.028f && d.y > -0.03f && d.y < 0.03f - std::abs(d.x) * 0.6f;
        }, kGold);
   Mark(picture, kTorso, [](glm::vec2 p) {
-         return std::abs(p.x - kChestMiddle - 0.1f) < 0.045f && p.y > 0.12f && p.y < 0.2f;
+         return std::abs(p.x - kChestMiddle + 0.1f) < 0.045f && p.y > 0.12f && p.y < 0.2f;
        }, navy * 0.82f);
   Band(picture, kLegs, 0.0f, 0.035f, kBlack);
   Mark(picture, kLegs, [](glm::vec2 p) {
          return std::abs(std::abs(p.x - 0.275f) - 0.1375f) < 0.008f && p.y > 0.05f;
        }, Hex(0x6A7FB8));
-  PaintHat(picture, navy, kBlack, kGold);
+  PaintHat(picture, navy, kBlack, kBlack, kGold);
   DressArea(picture, kBand, Checks(kBlack, kWhite, 0.02f));
   return picture;
 }
@@ -199,8 +214,10 @@ Picture PaintPoliceSuit(int) {
 Picture PaintRobberSuit(int) {
   Picture picture = Suit(Stripes(kWhite, kBlack, 0.07f, 0.035f), kBlackShoes);
   DressArea(picture, kLegs, Plain(Hex(0x26262A)));
-  PaintHat(picture, Hex(0x26262A), Hex(0x26262A), Hex(0x121214));
+  const Colour mask = Hex(0x121214);
+  PaintHat(picture, Hex(0x26262A), mask, mask, mask);
   Mark(picture, kCrown, [](glm::vec2 p) { return p.y > 0.12f; }, Hex(0x3A3A40));
+  PaintEyeHoles(picture);
   return picture;
 }
 
@@ -211,9 +228,9 @@ Picture PaintSecurityGuardSuit(int) {
   DressArea(picture, kLegs, Plain(Hex(0x4A4D55)));
   Band(picture, kTorso, 0.2f, 0.27f, Hex(0xF2C230));
   Band(picture, kSleeve, 0.12f, 0.2f, Hex(0xF2C230));
-  Spot(picture, kTorso, {kChestMiddle - 0.1f, 0.12f}, 0.022f, kSilverBand);
+  Spot(picture, kTorso, {kChestMiddle + 0.1f, 0.12f}, 0.022f, kSilverBand);
   Band(picture, kLegs, 0.0f, 0.035f, kBlack);
-  PaintHat(picture, shirt, kBlack, Hex(0xF2C230));
+  PaintHat(picture, shirt, kBlack, Hex(0xF2C230), kSilverBand);
   return picture;
 }
 
@@ -229,7 +246,7 @@ Picture PaintSellerSuit(int) {
   Mark(picture, kLegs, [](glm::vec2 p) { return std::abs(p.x - 0.1375f) < 0.07f && p.y < 0.45f; },
        apron);
   Mark(picture, kTorso, [](glm::vec2 p) {
-         return std::abs(p.x - kChestMiddle + 0.07f) < 0.03f && std::abs(p.y - 0.2f) < 0.014f;
+         return std::abs(p.x - kChestMiddle - 0.07f) < 0.03f && std::abs(p.y - 0.2f) < 0.014f;
        }, kWhite);
   return picture;
 }
@@ -249,7 +266,7 @@ Picture PaintWorkerSuit(int) {
          return std::abs(p.x - 0.1375f) < 0.06f && std::abs(p.y - 0.45f) < 0.05f;
        }, Hex(0x26262A));
   const Colour yellow = Hex(0xF2C230);
-  PaintHat(picture, yellow, yellow, yellow);
+  PaintHat(picture, yellow, yellow, yellow, yellow);
   return picture;
 }
 

@@ -38,14 +38,16 @@ Part Loop(std::vector<glm::vec3> path, float across, float deep, glm::vec3 hint,
   return {Tube(std::move(stations), hint, std::move(weighting), true), segments};
 }
 
-Part Hoop(glm::vec3 centre, float radiusX, float radiusZ, float across, float high,
-          Weighting weighting, int stations, int segments) {
+Part Hoop(const HoopShape& shape, Weighting weighting, int stations, int segments) {
   std::vector<glm::vec3> path;
   for (int k = 0; k < stations; ++k) {
     const float angle = kTurn * static_cast<float>(k) / static_cast<float>(stations);
-    path.push_back(centre + glm::vec3(radiusX * std::sin(angle), 0.0f, radiusZ * std::cos(angle)));
+    path.push_back(shape.centre + glm::vec3(shape.radiusX * std::sin(angle),
+                                            shape.rise * std::cos(angle),
+                                            shape.radiusZ * std::cos(angle)));
   }
-  return Loop(std::move(path), across, high, {0.0f, 1.0f, 0.0f}, std::move(weighting), segments);
+  return Loop(std::move(path), shape.across, shape.high, {0.0f, 1.0f, 0.0f}, std::move(weighting),
+              segments);
 }
 
 void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, glm::quat turn, const UvRect& uv) {

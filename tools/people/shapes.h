@@ -24,11 +24,18 @@ Part Rod(std::vector<Station> stations, glm::vec3 frontHint, Weighting weighting
 Part Loop(std::vector<glm::vec3> path, float across, float deep, glm::vec3 hint,
           Weighting weighting, int segments);
 
-// A closed ring lying level about `centre`: its path an ellipse `radiusX` by `radiusZ` through
-// `stations` points, its cross-section `across` wide (half, out from the centre) and `high` tall
-// (half).
-Part Hoop(glm::vec3 centre, float radiusX, float radiusZ, float across, float high,
-          Weighting weighting, int stations, int segments);
+// A closed ring round `centre`: its path an ellipse `radiusX` by `radiusZ` through `stations`
+// points, `rise` higher in front and as much lower behind (0: level), its cross-section `across`
+// wide (half, out from the centre) and `high` tall (half).
+struct HoopShape {
+  glm::vec3 centre{0.0f};
+  float radiusX = 0.1f;
+  float radiusZ = 0.1f;
+  float across = 0.01f;
+  float high = 0.01f;
+  float rise = 0.0f;
+};
+Part Hoop(const HoopShape& shape, Weighting weighting, int stations, int segments);
 
 // A box `half` sizes about `centre`, turned by `turn`, flat-faced, every face mapped onto `uv`.
 void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, glm::quat turn, const UvRect& uv);
