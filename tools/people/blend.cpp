@@ -70,6 +70,7 @@ Influences Blend::Resolve() const {
   }
   steps[0] += stepsLeft;
   for (std::size_t i = 0; i < strongest.size(); ++i) {
+    if (steps[i] == 0) continue;  // a share too small to keep: the slot stays joint 0, share 0
     influences.joints[i] = static_cast<std::uint16_t>(strongest[i].joint);
     influences.weights[i] = static_cast<float>(steps[i]) / kSteps;
   }

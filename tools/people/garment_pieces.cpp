@@ -30,7 +30,8 @@ float BackToFront(float phi, float back, float front) {
   return back + (front - back) * t * t;
 }
 
-// A necklace lying on the shoulders, dipping to `dip` (a height) in front, `width` wide.
+// A necklace lying on the shoulders, dipping to `dip` (a height) in front, `width` wide, in the
+// top half of its picture (a pendant takes its colour from the bottom half).
 Sheet Necklace(float dip, float width, float offset) {
   Sheet sheet;
   sheet.from = [dip, width](float phi) { return TorsoAt(BackToFront(phi, 1.487f, dip) - width); };
@@ -38,6 +39,7 @@ Sheet Necklace(float dip, float width, float offset) {
   sheet.offset = offset;
   sheet.thickness = offset + 0.004f;
   sheet.columnsPerSegment = 2;
+  sheet.uv = {0.0f, 0.0f, 1.0f, 0.5f};
   return sheet;
 }
 
@@ -54,7 +56,7 @@ Piece Chain(const char* name, const char* textures, float dip, float width, floa
             bool pendant) {
   Piece piece = Garment(name, textures);
   AddSheet(piece.mesh, Body().torso, Necklace(dip, width, offset));
-  if (pendant) AddWholePart(piece.mesh, Pendant(dip, offset), {0.5f, 0.5f, 0.5f, 0.5f});
+  if (pendant) AddWholePart(piece.mesh, Pendant(dip, offset), {0.5f, 0.75f, 0.5f, 0.75f});
   return piece;
 }
 

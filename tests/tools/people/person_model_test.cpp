@@ -131,6 +131,10 @@ TEST(PersonPieces, EveryVertexHasAtMostFourWeightsSummingToOne) {
         ASSERT_LT(vertex.influences.joints[k], kJointCount) << piece.name;
         total += vertex.influences.weights[k];
         if (vertex.influences.weights[k] > 0.0f) joints.insert(vertex.influences.joints[k]);
+        // glTF asks that an unused slot names joint 0.
+        if (vertex.influences.weights[k] == 0.0f) {
+          ASSERT_EQ(vertex.influences.joints[k], 0) << piece.name;
+        }
       }
       ASSERT_EQ(total, 1.0f) << piece.name;
     }
