@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
 #include <glm/vec3.hpp>
 
 #include "people/sheet.h"
 
 namespace tessaro::people {
-
-inline constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-inline constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
-inline constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
 
 // One side's limbs. The arms hang a little away from the body with the palms facing it and the
 // thumbs forward; the feet point forward.
@@ -32,7 +27,6 @@ struct BodyShape {
   Limbs left;
   Limbs right;
 
-  const Limbs& side(int i) const { return i == 0 ? left : right; }
 };
 
 const BodyShape& Body();

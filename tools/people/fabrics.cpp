@@ -62,13 +62,6 @@ Fabric Diamonds(Colour base, Colour diamond, Colour line, float width, float hei
   };
 }
 
-Fabric Zigzag(Colour base, Colour line, float period, float height) {
-  return [=](glm::vec2 at) {
-    const float tooth = std::abs(Phase(at.x, period) - 0.5f) * 2.0f * height;
-    return std::abs(Phase(at.y - tooth, height * 2.0f) - 0.5f) < 0.18f ? line : base;
-  };
-}
-
 Fabric Twill(Colour base, Colour thread, float pitch) {
   return [=](glm::vec2 at) { return Phase(at.x + at.y, pitch) < 0.5f ? thread : base; };
 }

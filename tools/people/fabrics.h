@@ -19,7 +19,6 @@ Fabric Checks(Colour a, Colour b, float cell);
 Fabric Gingham(Colour base, Colour band, float cell, float width);
 Fabric Dots(Colour base, Colour dot, float spacing, float radius);
 Fabric Diamonds(Colour base, Colour diamond, Colour line, float width, float height);
-Fabric Zigzag(Colour base, Colour line, float period, float height);
 // Fine diagonal weave (denim, tweed) of two close colours.
 Fabric Twill(Colour base, Colour thread, float pitch);
 // One fabric above `split` (metres down the part), another below.

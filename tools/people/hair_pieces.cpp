@@ -52,7 +52,7 @@ Piece Afro() {
   Piece piece = Hair("hair_e", "hair_e_textures");
   AddWholePart(piece.mesh,
                Blob(AtHead(0.0f, -0.08f, -0.03f), AtHead(0.0f, 0.195f, -0.03f), HeadSize(0.155f),
-                    HeadSize(0.148f), {0.0f, 0.0f, 1.0f}, Rigid(kHead), 14),
+                    HeadSize(0.148f), kForward, Rigid(kHead), 14),
                {0.0f, 0.0f, 1.0f, 1.0f});
   return piece;
 }
@@ -68,7 +68,7 @@ Part Curtain() {
   for (const auto& row : kRows) {
     stations.push_back(HeadStation(0.0f, row[0], -0.018f, row[1], row[2]));
   }
-  return {Tube(std::move(stations), {0.0f, 0.0f, 1.0f}, Rigid(kHead)), 16};
+  return {Tube(std::move(stations), kForward, Rigid(kHead)), 16};
 }
 
 Piece LongHair() {
@@ -94,7 +94,7 @@ Piece Ponytail() {
                          HeadStation(0.0f, -0.075f, -0.173f, 0.034f, 0.032f),
                          HeadStation(0.0f, -0.165f, -0.168f, 0.028f, 0.026f),
                          HeadStation(0.0f, -0.245f, -0.158f, 0.018f, 0.017f)},
-                        {0.0f, 0.0f, 1.0f}, Rigid(kHead), 8, 0.03f);
+                        kForward, Rigid(kHead), 8, 0.03f);
   AddWholePart(piece.mesh, tail, {0.0f, 0.0f, 1.0f, 1.0f});
   return piece;
 }
@@ -148,7 +148,7 @@ Piece LongBeard() {
   const Part hanging = Rod({HeadStation(0.0f, -0.1f, 0.077f, 0.07f, 0.04f),
                             HeadStation(0.0f, -0.155f, 0.097f, 0.06f, 0.035f),
                             HeadStation(0.0f, -0.215f, 0.11f, 0.035f, 0.025f)},
-                           {0.0f, 0.0f, 1.0f}, Rigid(kHead), 10, 0.04f);
+                           kForward, Rigid(kHead), 10, 0.04f);
   AddWholePart(piece.mesh, hanging, {0.0f, 0.0f, 1.0f, 1.0f});
   return piece;
 }

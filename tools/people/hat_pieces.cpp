@@ -12,9 +12,6 @@
 namespace tessaro::people {
 namespace {
 
-constexpr glm::vec3 kUpward{0.0f, 1.0f, 0.0f};
-constexpr glm::vec3 kAhead{0.0f, 0.0f, 1.0f};
-
 Piece Hat(const char* name, const char* texture) { return {name, name, FirstTexture(texture)}; }
 
 // A ring round the head (a brim, a band), in the head's measure about its centre.
@@ -32,7 +29,7 @@ void AddPeak(Mesh& mesh, float height, float reach, float halfWidth) {
   const Part peak = Rod({HeadStation(0.0f, height, 0.072f, halfWidth, 0.007f),
                          HeadStation(0.0f, height - 0.006f, middle, halfWidth * 0.92f, 0.006f),
                          HeadStation(0.0f, height - 0.014f, reach, halfWidth * 0.6f, 0.005f)},
-                        kUpward, Rigid(kHead), 10, HeadSize(0.02f));
+                        kUp, Rigid(kHead), 10, HeadSize(0.02f));
   AddWholePart(mesh, peak, kBrimArea);
 }
 
@@ -41,7 +38,7 @@ constexpr int kCapSteps = 3;
 // A level crown of stations going up, closed at the top: its first `bandStations` are the band
 // (in the band area), the rest the crown (in the crown area, its top at the top).
 void AddCrown(Mesh& mesh, std::vector<Station> stations, float topDepth, int bandStations) {
-  const Part crown{Tube(Capped(std::move(stations), 0.01f, topDepth, kCapSteps), kAhead,
+  const Part crown{Tube(Capped(std::move(stations), 0.01f, topDepth, kCapSteps), kForward,
                         Rigid(kHead)),
                    12};
   const float bandTop = static_cast<float>(kCapSteps + bandStations - 1);
@@ -62,7 +59,7 @@ Piece BaseballCap(const char* name, const char* texture) {
   AddPeak(piece.mesh, 0.067f, 0.217f, 0.095f);
   AddWholePart(piece.mesh,
                Blob(AtHead(0.0f, 0.145f, -0.008f), AtHead(0.0f, 0.163f, -0.008f), HeadSize(0.014f),
-                    HeadSize(0.014f), kAhead, Rigid(kHead), 6),
+                    HeadSize(0.014f), kForward, Rigid(kHead), 6),
                kBadgeArea);
   return piece;
 }
@@ -80,7 +77,7 @@ Piece Beanie() {
   fold.uv = kBandArea;
   AddSheet(piece.mesh, HeadPart(), fold);
   AddWholePart(piece.mesh,
-               Blob(AtHead(0.0f, 0.135f, -0.018f), AtHead(0.0f, 0.215f, -0.018f), HeadSize(0.042f), HeadSize(0.042f), kAhead,
+               Blob(AtHead(0.0f, 0.135f, -0.018f), AtHead(0.0f, 0.215f, -0.018f), HeadSize(0.042f), HeadSize(0.042f), kForward,
                     Rigid(kHead), 8),
                kBrimArea);
   return piece;
@@ -91,7 +88,7 @@ Piece FlatCap() {
   Piece piece = Hat("cap3", "cap3");
   AddSheet(piece.mesh, HeadPart(), OverHead(AroundHead(6.7f, 7.1f, 7.7f), 0.02f, kCrownArea));
   AddWholePart(piece.mesh,
-               Blob(AtHead(0.0f, 0.115f, -0.108f), AtHead(0.0f, 0.1f, 0.142f), HeadSize(0.115f), HeadSize(0.035f), kUpward,
+               Blob(AtHead(0.0f, 0.115f, -0.108f), AtHead(0.0f, 0.1f, 0.142f), HeadSize(0.115f), HeadSize(0.035f), kUp,
                     Rigid(kHead), 12),
                kCrownArea);
   AddPeak(piece.mesh, 0.067f, 0.162f, 0.09f);
@@ -137,7 +134,7 @@ void AddCrest(Mesh& mesh, float lift, float height, float from, float to) {
     stations.push_back(
         HeadStation(0.0f, (0.13f + lift) * up, (0.122f + lift) * ahead, 0.011f, height));
   }
-  AddWholePart(mesh, Rod(std::move(stations), kUpward, Rigid(kHead), 6, 0.015f), kBrimArea);
+  AddWholePart(mesh, Rod(std::move(stations), kUp, Rigid(kHead), 6, 0.015f), kBrimArea);
 }
 
 // A fireman's helmet: a high dome with a crest, a brim that widens at the back, a badge in front.
@@ -149,7 +146,7 @@ Piece FireHelmet() {
                kBrimArea);
   AddWholePart(piece.mesh,
                Blob(AtHead(0.0f, 0.09f, 0.122f), AtHead(0.0f, 0.09f, 0.152f), HeadSize(0.03f),
-                    HeadSize(0.036f), kUpward, Rigid(kHead), 8),
+                    HeadSize(0.036f), kUp, Rigid(kHead), 8),
                kBadgeArea);
   return piece;
 }
@@ -166,7 +163,7 @@ Piece PeakedCap(const char* name, const char* texture) {
   AddPeak(piece.mesh, 0.057f, 0.192f, 0.1f);
   AddWholePart(piece.mesh,
                Blob(AtHead(0.0f, 0.1f, 0.127f), AtHead(0.0f, 0.1f, 0.147f), HeadSize(0.02f),
-                    HeadSize(0.024f), kUpward, Rigid(kHead), 8),
+                    HeadSize(0.024f), kUp, Rigid(kHead), 8),
                kBadgeArea);
   return piece;
 }

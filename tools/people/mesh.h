@@ -11,6 +11,10 @@ namespace tessaro::people {
 
 // Coordinates are the engine's: +X is the person's right, +Y up, +Z the way the person faces
 // (left-handed). Only the glTF writer turns them into glTF's right-handed frame.
+inline constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+inline constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
+inline constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+
 struct Vertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};

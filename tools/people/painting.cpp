@@ -10,6 +10,17 @@ std::uint8_t Byte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+
+std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u + (a << 6) + (a >> 2));
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
 }  // namespace
 
 Picture::Picture(int size, Colour fill)
@@ -78,16 +89,6 @@ void Picture::Grain(float amount, std::uint32_t seed) {
       Put(x, y, At(x, y) + Colour(shift), 1.0f);
     }
   }
-}
-
-std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u + (a << 6) + (a >> 2));
-  h ^= h >> 16;
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  h *= 0xC2B2AE35u;
-  h ^= h >> 16;
-  return h;
 }
 
 float HashUnit(std::uint32_t a, std::uint32_t b) {

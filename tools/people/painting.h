@@ -42,9 +42,8 @@ class Picture {
   std::vector<std::uint8_t> rgba_;
 };
 
-// A whole number from the hash of two; the painters' only source of variation.
-std::uint32_t Hash(std::uint32_t a, std::uint32_t b);
-float HashUnit(std::uint32_t a, std::uint32_t b);  // in [0, 1)
+// A number in [0, 1) hashed from two whole numbers: the painters' only source of variation.
+float HashUnit(std::uint32_t a, std::uint32_t b);
 
 Colour Mix(Colour a, Colour b, float t);
 Colour Hex(std::uint32_t rgb);  // 0xRRGGBB

@@ -13,8 +13,6 @@ namespace {
 
 // Where the fist closes, from the wrist.
 constexpr glm::vec3 kGrip{-0.012f, -0.085f, 0.004f};
-constexpr glm::vec3 kAlongGrip{0.0f, 0.0f, 1.0f};
-constexpr glm::vec3 kUpright{0.0f, 1.0f, 0.0f};
 constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 Piece Prop(const char* name, glm::vec3 place) {
@@ -26,7 +24,7 @@ Piece Prop(const char* name, glm::vec3 place) {
 
 void AddRod(Mesh& mesh, glm::vec3 from, glm::vec3 to, float radius, PropColour colour,
             int segments = 8) {
-  const glm::vec3 hint = std::abs(to.y - from.y) > std::abs(to.z - from.z) ? kAlongGrip : kUpright;
+  const glm::vec3 hint = std::abs(to.y - from.y) > std::abs(to.z - from.z) ? kForward : kUp;
   AddWholePart(mesh,
                Rod({{from, radius, radius}, {to, radius, radius}}, hint, Rigid(kHandR), segments,
                    radius * 0.4f),
@@ -71,7 +69,7 @@ Piece Crowbar() {
                                     {{0.0f, -0.025f, 0.47f}, 0.011f, 0.011f},
                                     {{0.0f, -0.065f, 0.48f}, 0.01f, 0.01f},
                                     {{0.0f, -0.085f, 0.455f}, 0.008f, 0.006f}};
-  AddWholePart(piece.mesh, Rod(bar, kUpright, Rigid(kHandR), 8, 0.005f), Swatch(kCrowbarRed));
+  AddWholePart(piece.mesh, Rod(bar, kUp, Rigid(kHandR), 8, 0.005f), Swatch(kCrowbarRed));
   AddRod(piece.mesh, {0.0f, 0.0f, -0.145f}, {0.0f, 0.0f, -0.12f}, 0.0115f, kDarkSteel);
   return piece;
 }

@@ -44,7 +44,6 @@ class Tube {
   // stationCount().
   float end() const;
   int stationCount() const { return static_cast<int>(stations_.size()); }
-  const Station& station(int i) const { return stations_[i]; }
 
   // Where along the tube its centre line reaches `at` along `axis` (the stations run that way).
   float At(const glm::vec3& axis, float at) const;
