@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <glm/geometric.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -132,7 +133,7 @@ void AddSkeleton(GltfBuilder& gltf) {
   }
 }
 
-int AddSkin(GltfBuilder& gltf) {
+void AddSkin(GltfBuilder& gltf) {
   std::vector<float> inverseBinds;
   json joints = json::array();
   for (int joint = 0; joint < kJointCount; ++joint) {
@@ -146,39 +147,53 @@ int AddSkin(GltfBuilder& gltf) {
         {"inverseBindMatrices", gltf.AddFloats(inverseBinds, "MAT4", 16, false)},
         {"joints", std::move(joints)},
         {"skeleton", 0}}});
-  return 0;
+}
+
+// A mesh's vertex data as glTF keeps it, mirrored into its frame.
+struct VertexArrays {
+  std::vector<float> positions;
+  std::vector<float> normals;
+  std::vector<float> uvs;
+  std::vector<std::uint16_t> joints;
+  std::vector<float> weights;
+  std::vector<std::uint16_t> indices;  // wound the other way round, as mirroring asks
+};
+
+VertexArrays ArraysOf(const Piece& piece) {
+  if (piece.mesh.vertices().size() > 65535) {
+    throw std::length_error(piece.name + ": too many vertices for 16-bit indices");
+  }
+  VertexArrays arrays;
+  for (const Vertex& v : piece.mesh.vertices()) {
+    const glm::vec3 p = ToGltf(v.position);
+    const glm::vec3 n = ToGltf(glm::normalize(v.normal));
+    arrays.positions.insert(arrays.positions.end(), {p.x, p.y, p.z});
+    arrays.normals.insert(arrays.normals.end(), {n.x, n.y, n.z});
+    arrays.uvs.insert(arrays.uvs.end(), {OnGrid(v.uv.x), OnGrid(v.uv.y)});
+    arrays.joints.insert(arrays.joints.end(), v.influences.joints.begin(), v.influences.joints.end());
+    arrays.weights.insert(arrays.weights.end(), v.influences.weights.begin(),
+                          v.influences.weights.end());
+  }
+  const std::vector<std::uint32_t>& triangles = piece.mesh.indices();
+  for (std::size_t i = 0; i < triangles.size(); i += 3) {
+    for (std::size_t corner : {i, i + 2, i + 1}) {
+      arrays.indices.push_back(static_cast<std::uint16_t>(triangles[corner]));
+    }
+  }
+  return arrays;
 }
 
 json Primitive(GltfBuilder& gltf, const Piece& piece, int material) {
-  const Mesh& mesh = piece.mesh;
-  if (mesh.vertices().size() > 65535) throw std::length_error(piece.name + ": too many vertices");
-  std::vector<float> positions, normals, uvs, weights;
-  std::vector<std::uint16_t> joints, indices;
-  for (const Vertex& v : mesh.vertices()) {
-    const glm::vec3 p = ToGltf(v.position);
-    const glm::vec3 n = ToGltf(glm::normalize(v.normal));
-    positions.insert(positions.end(), {p.x, p.y, p.z});
-    normals.insert(normals.end(), {n.x, n.y, n.z});
-    uvs.insert(uvs.end(), {OnGrid(v.uv.x), OnGrid(v.uv.y)});
-    for (int k = 0; k < 4; ++k) {
-      joints.push_back(v.influences.joints[k]);
-      weights.push_back(v.influences.weights[k]);
-    }
-  }
-  for (std::size_t i = 0; i < mesh.indices().size(); i += 3) {
-    const auto& t = mesh.indices();
-    indices.insert(indices.end(), {static_cast<std::uint16_t>(t[i]), static_cast<std::uint16_t>(t[i + 2]),
-                                   static_cast<std::uint16_t>(t[i + 1])});
-  }
-  json attributes = {{"POSITION", gltf.AddFloats(positions, "VEC3", 3, true, true)},
-                     {"NORMAL", gltf.AddFloats(normals, "VEC3", 3, true)},
-                     {"TEXCOORD_0", gltf.AddFloats(uvs, "VEC2", 2, true)}};
+  const VertexArrays arrays = ArraysOf(piece);
+  json attributes = {{"POSITION", gltf.AddFloats(arrays.positions, "VEC3", 3, true, true)},
+                     {"NORMAL", gltf.AddFloats(arrays.normals, "VEC3", 3, true)},
+                     {"TEXCOORD_0", gltf.AddFloats(arrays.uvs, "VEC2", 2, true)}};
   if (piece.skinned()) {
-    attributes["JOINTS_0"] = gltf.AddShorts(joints, "VEC4", 4, kArrayBuffer);
-    attributes["WEIGHTS_0"] = gltf.AddFloats(weights, "VEC4", 4, true);
+    attributes["JOINTS_0"] = gltf.AddShorts(arrays.joints, "VEC4", 4, kArrayBuffer);
+    attributes["WEIGHTS_0"] = gltf.AddFloats(arrays.weights, "VEC4", 4, true);
   }
   return {{"attributes", std::move(attributes)},
-          {"indices", gltf.AddShorts(indices, "SCALAR", 1, kElementArrayBuffer)},
+          {"indices", gltf.AddShorts(arrays.indices, "SCALAR", 1, kElementArrayBuffer)},
           {"material", material}};
 }
 
@@ -208,10 +223,6 @@ json PieceNode(GltfBuilder& gltf, const Piece& piece) {
   }
   const glm::vec3 place = ToGltf(piece.place);
   node["translation"] = Numbers({place.x, place.y, place.z});
-  const glm::quat turn = piece.turn;
-  if (turn != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
-    node["rotation"] = Numbers({OnGrid(turn.x), OnGrid(-turn.y), OnGrid(-turn.z), OnGrid(turn.w)});
-  }
   return node;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <utility>
@@ -21,10 +20,9 @@ struct Piece {
   std::string material;
   std::string texture;  // relative to the scenes folder
   Mesh mesh;
-  // A prop is not skinned: it hangs from `holder` at `place` turned by `turn`.
+  // A prop is not skinned: it hangs from the joint `holder` at `place`, unturned.
   int holder = -1;
   glm::vec3 place{0.0f};
-  glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
 
   bool skinned() const { return holder < 0; }
 };

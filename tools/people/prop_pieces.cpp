@@ -13,7 +13,6 @@ namespace {
 
 // Where the fist closes, from the wrist.
 constexpr glm::vec3 kGrip{-0.012f, -0.085f, 0.004f};
-constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 Piece Prop(const char* name, glm::vec3 place) {
   Piece piece{name, name, "textures/people/props.png"};
@@ -43,10 +42,10 @@ Piece Cigarette() {
 // The grip in the fist, the slide over the thumb running out the way the fingers point.
 Piece Pistol() {
   Piece piece = Prop("glock", kGrip);
-  AddBox(piece.mesh, {0.0f, 0.004f, -0.005f}, {0.013f, 0.02f, 0.05f}, kNoTurn, Swatch(kGunGrip));
-  AddBox(piece.mesh, {0.0f, -0.05f, 0.062f}, {0.0135f, 0.1f, 0.018f}, kNoTurn,
+  AddBox(piece.mesh, {0.0f, 0.004f, -0.005f}, {0.013f, 0.02f, 0.05f}, Swatch(kGunGrip));
+  AddBox(piece.mesh, {0.0f, -0.05f, 0.062f}, {0.0135f, 0.1f, 0.018f},
          Swatch(kGunMetal));
-  AddBox(piece.mesh, {0.0f, -0.04f, 0.03f}, {0.006f, 0.022f, 0.012f}, kNoTurn, Swatch(kGunGrip));
+  AddBox(piece.mesh, {0.0f, -0.04f, 0.03f}, {0.006f, 0.022f, 0.012f}, Swatch(kGunGrip));
   return piece;
 }
 
@@ -54,9 +53,9 @@ Piece Pistol() {
 Piece FireAxe() {
   Piece piece = Prop("axe", kGrip);
   AddRod(piece.mesh, {0.0f, 0.0f, -0.1f}, {0.0f, 0.0f, 0.72f}, 0.014f, kHandleYellow);
-  AddBox(piece.mesh, {0.0f, -0.005f, 0.66f}, {0.013f, 0.05f, 0.04f}, kNoTurn, Swatch(kAxeRed));
-  AddBox(piece.mesh, {0.0f, -0.095f, 0.66f}, {0.006f, 0.045f, 0.065f}, kNoTurn, Swatch(kSteel));
-  AddBox(piece.mesh, {0.0f, 0.075f, 0.66f}, {0.008f, 0.035f, 0.014f}, kNoTurn, Swatch(kAxeRed));
+  AddBox(piece.mesh, {0.0f, -0.005f, 0.66f}, {0.013f, 0.05f, 0.04f}, Swatch(kAxeRed));
+  AddBox(piece.mesh, {0.0f, -0.095f, 0.66f}, {0.006f, 0.045f, 0.065f}, Swatch(kSteel));
+  AddBox(piece.mesh, {0.0f, 0.075f, 0.66f}, {0.008f, 0.035f, 0.014f}, Swatch(kAxeRed));
   return piece;
 }
 

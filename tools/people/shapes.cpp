@@ -50,7 +50,7 @@ Part Hoop(const HoopShape& shape, Weighting weighting, int stations, int segment
               segments);
 }
 
-void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, glm::quat turn, const UvRect& uv) {
+void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, const UvRect& uv) {
   for (int axis = 0; axis < 3; ++axis) {
     for (float sign : {-1.0f, 1.0f}) {
       glm::vec3 normal(0.0f);
@@ -64,8 +64,8 @@ void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, glm::quat turn, const 
       for (int c = 0; c < 4; ++c) {
         Vertex vertex;
         const glm::vec3 local = (normal + a * steps[c][0] + b * steps[c][1]) * half;
-        vertex.position = centre + turn * local;
-        vertex.normal = turn * normal;
+        vertex.position = centre + local;
+        vertex.normal = normal;
         vertex.uv = {c == 1 || c == 2 ? uv.u1 : uv.u0, c >= 2 ? uv.v1 : uv.v0};
         corners[c] = mesh.Add(vertex);
       }

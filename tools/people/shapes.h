@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -37,7 +36,7 @@ struct HoopShape {
 };
 Part Hoop(const HoopShape& shape, Weighting weighting, int stations, int segments);
 
-// A box `half` sizes about `centre`, turned by `turn`, flat-faced, every face mapped onto `uv`.
-void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, glm::quat turn, const UvRect& uv);
+// A box `half` sizes about `centre`, square to the axes, flat-faced, every face mapped onto `uv`.
+void AddBox(Mesh& mesh, glm::vec3 centre, glm::vec3 half, const UvRect& uv);
 
 }  // namespace tessaro::people
