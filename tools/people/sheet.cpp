@@ -32,12 +32,11 @@ Grid GridOf(const Part& part, const Sheet& sheet) {
   const float middle = 0.5f * (sheet.phiFrom + sheet.phiTo);
   const float from = sheet.from(middle);
   const float length = sheet.to(middle) - from;
-  const int steps = sheet.rowsBetween + 1;
-  const int first = static_cast<int>(std::floor(std::min(from, from + length))) * steps;
-  const int last = static_cast<int>(std::ceil(std::max(from, from + length))) * steps;
+  const int first = static_cast<int>(std::floor(std::min(from, from + length)));
+  const int last = static_cast<int>(std::ceil(std::max(from, from + length)));
   grid.rows.push_back(0.0f);
-  for (int k = first; k <= last; ++k) {
-    const float fraction = (static_cast<float>(k) / steps - from) / length;
+  for (int station = first; station <= last; ++station) {
+    const float fraction = (static_cast<float>(station) - from) / length;
     if (fraction > kCloseRows && fraction < 1.0f - kCloseRows) grid.rows.push_back(fraction);
   }
   grid.rows.push_back(1.0f);

@@ -26,6 +26,7 @@ struct UvRect {
   float v1 = 1.0f;
 };
 
+// Where a sheet ends along its tube (an s) at each angle round it; Level is the same all round.
 using Edge = std::function<float(float phi)>;
 Edge Level(float s);
 
@@ -45,8 +46,7 @@ struct Sheet {
   float thickness = 0.0f;
   bool insideShows = false;
   UvRect uv;
-  // Extra rows between two stations (0: one row per station), columns per segment of the part.
-  int rowsBetween = 0;
+  // Columns per segment of the part (more for an edge that winds round it, like straps).
   int columnsPerSegment = 1;
 };
 

@@ -30,8 +30,8 @@ struct Knot {
 // it belongs to that knot's joint.
 Weighting AlongAxis(glm::vec3 axis, std::vector<Knot> knots);
 
-// A smooth surface through its stations: straight from one station to the next along the tube,
-// elliptic around it. Around the tube the angle phi starts at the back (0), passes the side at
+// A surface through its stations: straight from one station to the next along the tube,
+// elliptic round it, its normals blended smoothly from station to station. Around the tube the angle phi starts at the back (0), passes the side at
 // pi/2 and the front (the direction `frontHint`, made square to the tube) at pi. Body parts and
 // the clothes over them are samples of the same tubes, so a garment sits exactly over its part
 // and is weighted the same.
