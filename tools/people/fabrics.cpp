@@ -80,11 +80,18 @@ bool InArea(const UvRect& area, glm::vec2 uv, glm::vec2& local) {
   return true;
 }
 
-void Dress(Picture& picture, const UvRect& area, glm::vec2 size, const Fabric& fabric) {
-  picture.Shade([&](glm::vec2 uv, Colour was) {
+void Shade(Picture& picture, const UvRect& area,
+           const std::function<Colour(glm::vec2 local, Colour was)>& shade) {
+  const glm::vec2 from{std::min(area.u0, area.u1), std::min(area.v0, area.v1)};
+  const glm::vec2 to{std::max(area.u0, area.u1), std::max(area.v0, area.v1)};
+  picture.ShadeWithin(from, to, [&](glm::vec2 uv, Colour was) {
     glm::vec2 local;
-    return InArea(area, uv, local) ? fabric(local * size) : was;
+    return InArea(area, uv, local) ? shade(local, was) : was;
   });
+}
+
+void Dress(Picture& picture, const UvRect& area, glm::vec2 size, const Fabric& fabric) {
+  Shade(picture, area, [&](glm::vec2 local, Colour) { return fabric(local * size); });
 }
 
 }  // namespace tessaro::people

@@ -24,6 +24,10 @@ Fabric Twill(Colour base, Colour thread, float pitch);
 // One fabric above `split` (metres down the part), another below.
 Fabric TwoTone(const Fabric& upper, const Fabric& lower, float split);
 
+// Every pixel of `area` from where it lies in the area (0..1 each way) and its colour.
+void Shade(Picture& picture, const UvRect& area,
+           const std::function<Colour(glm::vec2 local, Colour was)>& shade);
+
 // Paints `area` of the picture with `fabric`, the area spanning `size` metres of the part.
 void Dress(Picture& picture, const UvRect& area, glm::vec2 size, const Fabric& fabric);
 

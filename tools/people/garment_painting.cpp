@@ -19,17 +19,15 @@ Picture Cloth(const Fabric& fabric) {
 }
 
 void Band(Picture& picture, const ClothArea& area, float from, float to, Colour colour) {
-  picture.Shade([&](glm::vec2 uv, Colour was) {
-    glm::vec2 local;
-    return InArea(area.uv, uv, local) && local.y >= from && local.y < to ? colour : was;
+  Shade(picture, area.uv, [&](glm::vec2 local, Colour was) {
+    return local.y >= from && local.y < to ? colour : was;
   });
 }
 
 void Mark(Picture& picture, const ClothArea& area, const std::function<bool(glm::vec2 at)>& shape,
           Colour colour) {
-  picture.Shade([&](glm::vec2 uv, Colour was) {
-    glm::vec2 local;
-    return InArea(area.uv, uv, local) && shape(local * area.metres) ? colour : was;
+  Shade(picture, area.uv, [&](glm::vec2 local, Colour was) {
+    return shape(local * area.metres) ? colour : was;
   });
 }
 
@@ -47,9 +45,7 @@ void Buttons(Picture& picture, float from, float to, int count, Colour colour, f
 // Round the foot the sole lies at both ends of u (the bottom of the foot), the top of the foot
 // in the middle; down the area the shaft comes first (a fifth), then the foot from heel to toe.
 void PaintShoe(Picture& picture, const UvRect& area, const ShoeLook& look) {
-  picture.Shade([&](glm::vec2 uv, Colour was) {
-    glm::vec2 local;
-    if (!InArea(area, uv, local)) return was;
+  Shade(picture, area, [&](glm::vec2 local, Colour) {
     const float round = std::abs(local.x - 0.5f);  // 0.5 at the sole, 0 on top
     if (local.y < 0.2f) {
       const bool lace = look.laces && round < 0.06f && std::fmod(local.y * 60.0f, 2.0f) < 1.0f;

@@ -25,7 +25,11 @@ std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
 
 Picture::Picture(int size, Colour fill)
     : size_(size), rgba_(static_cast<std::size_t>(size) * size * 4, 255) {
-  Rect({0.0f, 0.0f}, {1.0f, 1.0f}, fill);
+  for (std::size_t i = 0; i < rgba_.size(); i += 4) {
+    rgba_[i] = Byte(fill.r);
+    rgba_[i + 1] = Byte(fill.g);
+    rgba_[i + 2] = Byte(fill.b);
+  }
 }
 
 glm::vec2 Picture::CentreOf(int x, int y) const {
@@ -55,14 +59,24 @@ void Picture::Paint(const std::function<bool(glm::vec2 uv)>& inside, Colour colo
 }
 
 void Picture::Shade(const std::function<Colour(glm::vec2 uv, Colour was)>& shade) {
-  for (int y = 0; y < size_; ++y) {
-    for (int x = 0; x < size_; ++x) Put(x, y, shade(CentreOf(x, y), At(x, y)), 1.0f);
+  ShadeWithin({0.0f, 0.0f}, {1.0f, 1.0f}, shade);
+}
+
+void Picture::ShadeWithin(glm::vec2 from, glm::vec2 to,
+                          const std::function<Colour(glm::vec2 uv, Colour was)>& shade) {
+  // The pixels whose centres (i + 0.5) / size lie in [from, to).
+  const auto first = [this](float at) {
+    return std::clamp(static_cast<int>(std::ceil(at * size_ - 0.5f)), 0, size_);
+  };
+  for (int y = first(from.y); y < first(to.y); ++y) {
+    for (int x = first(from.x); x < first(to.x); ++x) {
+      Put(x, y, shade(CentreOf(x, y), At(x, y)), 1.0f);
+    }
   }
 }
 
 void Picture::Rect(glm::vec2 from, glm::vec2 to, Colour colour, float opacity) {
-  Paint([&](glm::vec2 uv) { return uv.x >= from.x && uv.x < to.x && uv.y >= from.y && uv.y < to.y; },
-        colour, opacity);
+  ShadeWithin(from, to, [&](glm::vec2, Colour was) { return Mix(was, colour, opacity); });
 }
 
 void Picture::Ellipse(glm::vec2 centre, glm::vec2 radii, Colour colour, float opacity) {

@@ -23,8 +23,11 @@ class Picture {
   // Every pixel whose centre (u, v) passes `inside`, covered by `colour` with `opacity`.
   void Paint(const std::function<bool(glm::vec2 uv)>& inside, Colour colour,
              float opacity = 1.0f);
-  // Every pixel's colour from its centre.
+  // Every pixel's colour from its centre; ShadeWithin only those whose centres lie in the
+  // rectangle from `from` to `to`.
   void Shade(const std::function<Colour(glm::vec2 uv, Colour was)>& shade);
+  void ShadeWithin(glm::vec2 from, glm::vec2 to,
+                   const std::function<Colour(glm::vec2 uv, Colour was)>& shade);
   void Rect(glm::vec2 from, glm::vec2 to, Colour colour, float opacity = 1.0f);
   // An ellipse of half sizes `radii` about `centre`.
   void Ellipse(glm::vec2 centre, glm::vec2 radii, Colour colour, float opacity = 1.0f);
