@@ -57,21 +57,27 @@ std::vector<TrackKey> Thinned(std::vector<TrackKey> keys) {
   return kept;
 }
 
-std::vector<TrackKey> KeysOf(const ClipPlan& plan, int joint) {
+// A joint's turns over the clip, or (for the hips' place) where the hips are.
+std::vector<TrackKey> KeysOf(const ClipPlan& plan, int joint, bool place) {
   std::vector<TrackKey> keys;
   glm::quat previous(1.0f, 0.0f, 0.0f, 0.0f);
   for (const ClipKey& key : plan.keys) {
-    glm::quat q = glm::normalize(key.pose.turn[joint]);
-    if (glm::dot(q, previous) < 0.0f) q = -q;  // keys on one side, so no key flips sign
-    previous = q;
-    keys.push_back({key.time, q, RestOffset(kHips) + key.pose.hipsShift});
+    TrackKey track{key.time};
+    if (place) {
+      track.place = RestOffset(kHips) + key.pose.hipsShift;
+    } else {
+      track.turn = glm::normalize(key.pose.turn[joint]);
+      if (glm::dot(track.turn, previous) < 0.0f) track.turn = -track.turn;  // no key flips sign
+      previous = track.turn;
+    }
+    keys.push_back(track);
   }
   return Thinned(std::move(keys));
 }
 
 json Track(const ClipPlan& plan, int joint) {
   json keys = json::array();
-  for (const TrackKey& key : KeysOf(plan, joint)) {
+  for (const TrackKey& key : KeysOf(plan, joint, false)) {
     keys.push_back({{"time", Rounded(key.time)}, {"value", Orientation(key.turn)}});
   }
   return {{"path", JointPath(joint)}, {"property", "orientation"}, {"keys", std::move(keys)}};
@@ -79,7 +85,7 @@ json Track(const ClipPlan& plan, int joint) {
 
 json HipsPlace(const ClipPlan& plan) {
   json keys = json::array();
-  for (TrackKey key : KeysOf(plan, kHips)) {
+  for (const TrackKey& key : KeysOf(plan, kHips, true)) {
     const glm::vec3 at = key.place;
     keys.push_back({{"time", Rounded(key.time)},
                     {"value", json::array({Rounded(at.x), Rounded(at.y), Rounded(at.z)})}});

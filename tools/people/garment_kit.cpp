@@ -7,6 +7,8 @@ namespace {
 
 // Rims reach this far under a garment's surface, into the body, so no gap shows at its edges.
 constexpr float kTuck = 0.008f;
+// Sleeves that would end above this height are no sleeves at all (a tank top).
+constexpr float kShoulderTop = 1.42f;
 
 // The area upside down: a sheet that runs up the body starts at the bottom of its area.
 UvRect Upwards(const UvRect& area) { return {area.u0, area.v1, area.u1, area.v0}; }
@@ -47,7 +49,7 @@ void AddTop(Mesh& mesh, const TopCut& cut, const UvRect& torso, const UvRect& sl
                torso.u1 - (torso.u1 - torso.u0) * cut.openFront / kTurn, torso.v0};
   }
   AddSheet(mesh, Body().torso, body);
-  if (cut.sleeveEnd < 1.42f) AddSleeves(mesh, cut, sleeve);
+  if (cut.sleeveEnd < kShoulderTop) AddSleeves(mesh, cut, sleeve);
 }
 
 void AddLegwear(Mesh& mesh, const LegCut& cut, const UvRect& area) {
