@@ -79,7 +79,7 @@ Piece Glasses() {
                  {0.0f, 0.0f, 0.5f, 1.0f});
     AddWholePart(piece.mesh,
                  Blob(centres[side] - glm::vec3(0, 0, 0.002f), centres[side] + glm::vec3(0, 0, 0.002f),
-                      0.024f, 0.019f, kUp, onHead, 8),
+                      0.024f, 0.019f, kUp, onHead, 6),
                  {0.5f, 0.0f, 1.0f, 1.0f});
     const float outward = centres[side].x < 0.0f ? -1.0f : 1.0f;
     AddWholePart(piece.mesh,

@@ -41,7 +41,7 @@ Piece Tufts() {
                  Rod({{root, HeadSize(0.04f), HeadSize(0.04f)},
                       {root + swept * HeadSize(0.03f), HeadSize(0.026f), HeadSize(0.026f)},
                       {root + swept * HeadSize(0.05f), HeadSize(0.008f), HeadSize(0.008f)}},
-                     normal, Rigid(kHead), 6, HeadSize(0.012f)),
+                     normal, Rigid(kHead), 5, HeadSize(0.012f)),
                  {0.0f, 0.0f, 1.0f, 1.0f});
   }
   return piece;

@@ -97,23 +97,35 @@ TEST(PersonPieces, TheSkinWearsSkinAndEveryOtherPieceAMaterialOfItsOwn) {
   }
 }
 
-// Thirty people on screen under a software renderer: the bare body stays low-poly, and a person
-// dressed in the most triangles stays under 5,000.
+std::size_t MostTriangles(std::initializer_list<const char*> names) {
+  std::size_t most = 0;
+  for (const char* name : names) most = std::max(most, Triangles({name}));
+  return most;
+}
+
+// Thirty people on screen under a software renderer: the bare body stays low-poly, and the
+// person dressed in the most triangles the dressing can choose stays under 5,500.
 TEST(PersonPieces, TheBodyIsLowPolyAndSoIsAnyDressedPerson) {
   const std::size_t body = Triangles({"skin_head", "skin_body"});
   EXPECT_GE(body, 1000u);
   EXPECT_LE(body, 3000u);
-  std::size_t heaviestOutfit = 0;
-  for (const char* outfit : {"banker_suit", "cock_suit", "farmer_suit", "fireman_suit",
-                             "mechanic_suit", "nurse_suit", "police_suit", "roober_suit",
-                             "security_guard_suit", "seller_suit", "worker_suit"}) {
-    heaviestOutfit = std::max(heaviestOutfit, Triangles({outfit}));
+  const std::size_t hair = MostTriangles({"hair_a", "hair_b", "hair_c", "hair_d", "hair_e"});
+  const std::size_t beard = MostTriangles({"beard_a", "beard_b", "beard_c", "beard_d"});
+  const std::size_t casual =
+      MostTriangles({"shoes1", "shoes2", "shoes3"}) + Triangles({"glasses", "scarf"}) +
+      MostTriangles({"chain1", "chain2", "chain3"}) + MostTriangles({"trousers", "shortpants"}) +
+      MostTriangles({"pullover", "shirt", "t_shirt", "tank_top"});
+  std::size_t work = 0;
+  for (const auto& [outfit, hat] :
+       {std::pair{"banker_suit", ""}, {"cock_suit", "cock_suit_hat"},
+        {"farmer_suit", "farmer_suit_hat"}, {"fireman_suit", "fireman_suit_hat"},
+        {"mechanic_suit", "mechanic_suit_hat"}, {"nurse_suit", ""},
+        {"police_suit", "police_suit_hat"}, {"roober_suit", "roober_suit_hat"},
+        {"security_guard_suit", "security_guard_suit_hat"}, {"seller_suit", ""},
+        {"worker_suit", "worker_suit_hat"}}) {
+    work = std::max(work, Triangles({outfit}) + (*hat ? Triangles({hat}) : 0u));
   }
-  const std::size_t casual = Triangles({"shoes2", "glasses", "chain2", "scarf", "trousers",
-                                        "pullover"});
-  const std::size_t worst = body + Triangles({"hair_c"}) +
-                            std::max(heaviestOutfit + Triangles({"farmer_suit_hat"}), casual);
-  EXPECT_LE(worst, 5000u);
+  EXPECT_LE(body + hair + beard + std::max(casual, work), 5500u);
   for (const Piece& piece : ThePerson().pieces) {
     EXPECT_LT(piece.mesh.vertices().size(), 65536u) << piece.name;
     EXPECT_GT(piece.mesh.triangleCount(), 0u) << piece.name;
