@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ai/fixed_bits.h"
-#include "allocation_count.h"
 #include "ai/search.h"
-#include "engine/core/random.h"
+#include "allocation_count.h"
+#include "engine/runtime/random.h"
 #include "rules/notation.h"
 
 namespace tessaro {

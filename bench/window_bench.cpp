@@ -15,10 +15,10 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 namespace {

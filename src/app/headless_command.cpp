@@ -10,7 +10,7 @@
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
 #include "engine/app/application.h"
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::app {
 

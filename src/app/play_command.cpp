@@ -17,7 +17,7 @@
 #include "app/script/sides.h"
 #include "app/window_run.h"
 #include "engine/app/sdl/sdl_window.h"
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 #include "match/game_manager.h"
 
 namespace tessaro::app {

@@ -15,7 +15,7 @@
 #include "app/command_status.h"
 #include "app/commands.h"
 #include "core/quoted.h"
-#include "engine/core/worker_pool.h"
+#include "engine/runtime/worker_pool.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {

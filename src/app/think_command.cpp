@@ -14,8 +14,8 @@
 #include "app/commands.h"
 #include "app/move_json.h"
 #include "app/record_source.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/random.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
 

@@ -12,9 +12,9 @@
 #include "app/window_run.h"
 #include "core/quoted.h"
 #include "engine/app/sdl/window_session.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 
 namespace tessaro::app {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 #include "presentation/coin_home.h"
 #include "rules/mills_field.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/script/headless_board.h"
 #include "app/script/script.h"
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 #include "match/game_manager.h"
 #include "presentation/coin.h"
 #include "rules/coord.h"

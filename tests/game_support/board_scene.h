@@ -7,9 +7,9 @@
 
 #include "ai/nmm_ai.h"
 #include "engine/anim/animator.h"
-#include "engine/core/log.h"
-#include "engine/core/manual_thread_pool.h"
-#include "engine/core/random.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/manual_thread_pool.h"
+#include "engine/runtime/random.h"
 #include "match/game_manager.h"
 #include "players/anchor.h"
 #include "players/nmm_player.h"

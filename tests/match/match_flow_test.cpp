@@ -5,7 +5,7 @@
 
 #include "board_scene.h"
 #include "engine/app/screen.h"
-#include "engine/core/random.h"
+#include "engine/runtime/random.h"
 #include "match/game_manager.h"
 #include "records.h"
 #include "rules/notation.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board_parts.h"
-#include "engine/core/log.h"
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/log_recorder.h"
 #include "presentation/coin_home.h"
 #include "scene_runner.h"
 

@@ -9,9 +9,9 @@
 
 #include "board_parts.h"
 #include "engine/anim/animator.h"
-#include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/random.h"
 #include "players/anchor.h"
 #include "presentation/coin.h"
 #include "scene_runner.h"

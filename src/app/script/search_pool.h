@@ -3,7 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/core/thread_pool.h"
+#include "engine/runtime/thread_pool.h"
 
 namespace tessaro::app {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/app/browser.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

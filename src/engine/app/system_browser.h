@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/app/browser.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_world.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/game_object.h"
 
 namespace tessaro::engine {

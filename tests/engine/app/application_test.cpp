@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/app/recording_browser.h"
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "engine/core/log_recorder.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/runtime/log_recorder.h"
 #include "engine/scene/scene.h"
 #include "offscreen_context.h"
 

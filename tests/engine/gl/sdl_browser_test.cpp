@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 #include "engine/ui/gui.h"
 
 namespace tessaro::engine {

@@ -6,9 +6,9 @@
 
 #include "core/quoted.h"
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 #include "scene_refusal.h"
 #include "test_components.h"
 

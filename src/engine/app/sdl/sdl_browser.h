@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/browser.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/render/gl/font_atlas.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/mesh_cache.h"
@@ -14,6 +13,7 @@
 #include "engine/render/gl/surface_programs.h"
 #include "engine/render/gl/text_cache.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/world_services.h"
 
 namespace tessaro::engine {

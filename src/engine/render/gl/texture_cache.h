@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/render/gl/gl_texture.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/random_source.h"
+#include "engine/runtime/random_source.h"
 
 namespace tessaro::engine {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

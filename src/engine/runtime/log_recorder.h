@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/worker_pool.h"
+#include "engine/runtime/worker_pool.h"
 
 #include <algorithm>
 #include <utility>

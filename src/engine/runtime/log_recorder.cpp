@@ -1,11 +1,11 @@
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 
 #include <spdlog/sinks/base_sink.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "engine/core/log_backend.h"
+#include "engine/runtime/log_backend.h"
 
 namespace tessaro::engine {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/thread_pool.h"
+#include "engine/runtime/thread_pool.h"
 
 namespace tessaro::engine {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "engine/core/thread_pool.h"
+#include "engine/runtime/thread_pool.h"
 
 namespace tessaro::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/manual_thread_pool.h"
+#include "engine/runtime/manual_thread_pool.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

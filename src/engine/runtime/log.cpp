@@ -1,10 +1,10 @@
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <string>
 
-#include "engine/core/log_backend.h"
+#include "engine/runtime/log_backend.h"
 
 namespace tessaro::engine {
 namespace {

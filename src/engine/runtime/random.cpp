@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::engine {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 
