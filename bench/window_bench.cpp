@@ -8,10 +8,7 @@
 #include <string>
 
 #include "app/engine_setup.h"
-#include "engine/app/sdl/sdl_window.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/frame_target.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -19,6 +16,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/frame_target.h"
+#include "engine/window/gl_renderer.h"
+#include "engine/window/sdl_window.h"
 
 namespace tessaro::engine {
 namespace {

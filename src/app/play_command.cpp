@@ -16,8 +16,8 @@
 #include "app/script/script_runner.h"
 #include "app/script/sides.h"
 #include "app/window_run.h"
-#include "engine/app/sdl/sdl_window.h"
 #include "engine/runtime/time.h"
+#include "engine/window/sdl_window.h"
 #include "match/game_manager.h"
 
 namespace tessaro::app {

@@ -11,10 +11,10 @@
 #include "app/scene_session.h"
 #include "app/window_run.h"
 #include "core/quoted.h"
-#include "engine/app/sdl/window_session.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/window_session.h"
 
 namespace tessaro::app {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "app/engine_setup.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/image.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/image.h"
 #include "picture_check.h"
 #include "tessaro_process.h"
 
