@@ -9,7 +9,7 @@
 #include "app/script/headless_board.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
-#include "engine/app/application.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/time.h"
 
 namespace tessaro::app {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/random.h"

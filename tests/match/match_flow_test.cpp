@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board_scene.h"
-#include "engine/app/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/random.h"
 #include "match/game_manager.h"
 #include "records.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/browser.h"
+#include "engine/platform/browser.h"
 #include "engine/runtime/log.h"
 
 namespace tessaro::engine {

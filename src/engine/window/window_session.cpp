@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/app/application.h"
-#include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"

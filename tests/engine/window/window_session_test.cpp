@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/time.h"

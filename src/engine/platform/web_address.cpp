@@ -1,4 +1,4 @@
-#include "engine/app/web_address.h"
+#include "engine/platform/web_address.h"
 
 #include <array>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/browser.h"
+#include "engine/platform/browser.h"
 
 namespace tessaro::engine {
 

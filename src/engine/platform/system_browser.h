@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/browser.h"
+#include "engine/platform/browser.h"
 #include "engine/runtime/log.h"
 
 namespace tessaro::engine {

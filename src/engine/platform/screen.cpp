@@ -1,4 +1,4 @@
-#include "engine/app/screen.h"
+#include "engine/platform/screen.h"
 
 namespace tessaro::engine {
 

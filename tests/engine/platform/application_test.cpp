@@ -1,11 +1,11 @@
-#include "engine/app/application.h"
+#include "engine/platform/application.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/app/recording_browser.h"
+#include "engine/platform/recording_browser.h"
 #include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {

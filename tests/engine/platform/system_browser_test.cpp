@@ -1,4 +1,4 @@
-#include "engine/app/system_browser.h"
+#include "engine/platform/system_browser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/app/system_browser.h"
+#include "engine/platform/system_browser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

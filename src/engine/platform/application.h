@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/app/browser.h"
+#include "engine/platform/browser.h"
 #include "engine/runtime/log.h"
 
 namespace tessaro::engine {

@@ -1,10 +1,10 @@
-#include "engine/app/application.h"
+#include "engine/platform/application.h"
 
 #include <string>
 #include <utility>
 
-#include "engine/app/system_browser.h"
-#include "engine/app/web_address.h"
+#include "engine/platform/system_browser.h"
+#include "engine/platform/web_address.h"
 
 namespace tessaro::engine {
 
