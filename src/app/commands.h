@@ -7,9 +7,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro::app {
+
+// The deepest search (think, selfplay) or count (perft) the commands take. A search of depth 10
+// already runs for minutes; the bound keeps the recursion of a mistyped depth off the stack's end.
+inline constexpr int kDeepest = 20;
+
+// What is wrong with a depth of `least` to kDeepest given as `option`, or an empty text:
+// "--depth must be from 1 to 20, not 100000".
+inline std::string DepthProblem(std::string_view option, int depth, int least) {
+  if (depth >= least && depth <= kDeepest) return {};
+  return std::string(option) + " must be from " + std::to_string(least) + " to " +
+         std::to_string(kDeepest) + ", not " + std::to_string(depth);
+}
 
 // Where a game record comes from: the tokens on the command line, or a file of tokens separated
 // by white space ("-" reads standard input).

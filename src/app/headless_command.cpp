@@ -2,13 +2,13 @@
 #include <iomanip>
 #include <iostream>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/script/headless_board.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
+#include "core/command_status.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/time.h"
 

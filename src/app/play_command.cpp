@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/engine_setup.h"
 #include "app/scene_command.h"
@@ -16,6 +15,7 @@
 #include "app/script/script_runner.h"
 #include "app/script/sides.h"
 #include "app/window_run.h"
+#include "core/command_status.h"
 #include "engine/runtime/time.h"
 #include "engine/window/sdl_window.h"
 #include "match/game_manager.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "app/command_status.h"
 #include "app/commands.h"
+#include "core/command_status.h"
 #include "core/quoted.h"
 #include "engine/runtime/worker_pool.h"
 #include "rules/notation.h"

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/launch_seed.h"
 #include "app/scene_command.h"
 #include "app/scene_session.h"
 #include "app/window_run.h"
+#include "core/command_status.h"
 #include "core/quoted.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"

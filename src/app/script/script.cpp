@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/input_file.h"
 #include "app/script/cell_names.h"
+#include "core/input_file.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {

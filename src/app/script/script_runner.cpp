@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/script/match_session.h"
 #include "app/script/move_teller.h"
+#include "core/command_status.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
 

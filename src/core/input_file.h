@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace tessaro::app {
+namespace tessaro {
 
 // Records and scripts are short; anything longer (such as /dev/zero) is refused rather than read
 // into memory without end.
@@ -15,4 +15,4 @@ inline constexpr std::size_t kLongestInputFile = 1 << 20;
 // file or directory").
 std::optional<std::string> ReadInputFile(const std::string& file, std::string& problem);
 
-}  // namespace tessaro::app
+}  // namespace tessaro

@@ -1,11 +1,11 @@
-#include "app/input_file.h"
+#include "core/input_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-namespace tessaro::app {
+namespace tessaro {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<std::string> ReadInputFile(const std::string& file, std::string& p
   return text;
 }
 
-}  // namespace tessaro::app
+}  // namespace tessaro

@@ -1,16 +1,10 @@
-#include "app/command_status.h"
+#include "core/command_status.h"
 
 #include <iostream>
 
 #include "core/quoted.h"
 
-namespace tessaro::app {
-
-std::string DepthProblem(std::string_view option, int depth, int least) {
-  if (depth >= least && depth <= kDeepest) return {};
-  return std::string(option) + " must be from " + std::to_string(least) + " to " +
-         std::to_string(kDeepest) + ", not " + std::to_string(depth);
-}
+namespace tessaro {
 
 int TellError(std::string_view problem, int status) {
   std::cerr << "error: " << problem << "\n";
@@ -23,4 +17,4 @@ int TellSceneStopped(std::string_view scene, const std::exception& error) {
   return kFailed;
 }
 
-}  // namespace tessaro::app
+}  // namespace tessaro
