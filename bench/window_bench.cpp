@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/engine_setup.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -19,6 +18,7 @@
 #include "engine/window/frame_target.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/sdl_window.h"
+#include "session/engine_setup.h"
 
 namespace tessaro::engine {
 namespace {

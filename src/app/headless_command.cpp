@@ -4,13 +4,13 @@
 
 #include "app/commands.h"
 #include "app/scene_command.h"
-#include "app/scene_session.h"
-#include "app/script/headless_board.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
 #include "core/command_status.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/time.h"
+#include "session/headless_board.h"
+#include "session/scene_session.h"
 
 namespace tessaro::app {
 

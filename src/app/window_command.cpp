@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/launch_seed.h"
 #include "app/scene_command.h"
-#include "app/scene_session.h"
 #include "app/window_run.h"
 #include "core/command_status.h"
 #include "core/quoted.h"
@@ -15,6 +13,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window_session.h"
+#include "session/launch_seed.h"
+#include "session/scene_session.h"
 
 namespace tessaro::app {
 namespace {

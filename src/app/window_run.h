@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/commands.h"
-#include "app/scene_session.h"
+#include "session/scene_session.h"
 
 namespace tessaro::app {
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/script/headless_board.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +15,7 @@
 #include "match/game_manager.h"
 #include "picture_check.h"
 #include "presentation/coin_home.h"
+#include "session/headless_board.h"
 #include "tessaro_process.h"
 
 namespace tessaro::window_test {

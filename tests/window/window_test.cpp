@@ -10,7 +10,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/engine_setup.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/window/image.h"
 #include "picture_check.h"
+#include "session/engine_setup.h"
 #include "tessaro_process.h"
 
 namespace tessaro::window_test {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/script/cell_names.h"
 #include "core/input_file.h"
 #include "rules/notation.h"
+#include "session/cell_names.h"
 
 namespace tessaro::app {
 

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/script/match_session.h"
-#include "app/script/move_teller.h"
 #include "core/command_status.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
+#include "session/match_session.h"
+#include "session/move_teller.h"
 
 namespace tessaro::app {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/script/cell_names.h"
+#include "session/cell_names.h"
 
 namespace tessaro::app {
 namespace {

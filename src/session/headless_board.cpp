@@ -1,6 +1,6 @@
-#include "app/script/headless_board.h"
+#include "session/headless_board.h"
 
-#include "app/launch_seed.h"
+#include "session/launch_seed.h"
 
 namespace tessaro::app {
 

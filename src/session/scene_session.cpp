@@ -1,7 +1,7 @@
-#include "app/scene_session.h"
+#include "session/scene_session.h"
 
-#include "app/engine_setup.h"
 #include "core/quoted.h"
+#include "session/engine_setup.h"
 
 namespace tessaro::app {
 

@@ -1,11 +1,9 @@
-#include "app/script/match_session.h"
+#include "session/match_session.h"
 
 #include <array>
 #include <glm/vec3.hpp>
 
-#include "app/script/cell_names.h"
-#include "app/script/script.h"
-#include "app/script/search_pool.h"
+#include "core/quoted.h"
 #include "engine/physics/taps.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "match/game_manager.h"
+#include "session/cell_names.h"
+#include "session/search_pool.h"
 
 namespace tessaro::app {
 

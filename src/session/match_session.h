@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/script/match_watch.h"
-#include "app/script/move_teller.h"
 #include "rules/coord.h"
+#include "session/match_watch.h"
+#include "session/move_teller.h"
 
 namespace tessaro::engine {
 class FrameLoop;

@@ -1,4 +1,4 @@
-#include "app/script/sides.h"
+#include "session/sides.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"

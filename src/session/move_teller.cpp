@@ -1,4 +1,4 @@
-#include "app/script/move_teller.h"
+#include "session/move_teller.h"
 
 #include "rules/board_text.h"
 #include "rules/notation.h"

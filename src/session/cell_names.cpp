@@ -1,4 +1,4 @@
-#include "app/script/cell_names.h"
+#include "session/cell_names.h"
 
 #include "rules/mills_field.h"
 #include "rules/notation.h"

@@ -1,4 +1,4 @@
-#include "app/engine_setup.h"
+#include "session/engine_setup.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/launch_seed.h"
+#include "session/launch_seed.h"
 
 #include <random>
 

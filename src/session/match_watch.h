@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/script/move_teller.h"
 #include "engine/scene/object_ref.h"
+#include "session/move_teller.h"
 
 namespace tessaro::engine {
 class SceneManager;

@@ -1,4 +1,4 @@
-#include "app/script/search_pool.h"
+#include "session/search_pool.h"
 
 #include <utility>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene_session.h"
-#include "app/script/match_session.h"
-#include "app/script/move_teller.h"
-#include "app/script/search_pool.h"
-#include "app/script/sides.h"
+#include "session/match_session.h"
+#include "session/move_teller.h"
+#include "session/scene_session.h"
+#include "session/search_pool.h"
+#include "session/sides.h"
 
 namespace tessaro::engine {
 struct Time;

@@ -1,4 +1,4 @@
-#include "app/script/match_watch.h"
+#include "session/match_watch.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
