@@ -4,11 +4,11 @@
 
 #include "app/commands.h"
 #include "app/scene_command.h"
-#include "app/script/script.h"
-#include "app/script/script_runner.h"
 #include "core/command_status.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/time.h"
+#include "script/script.h"
+#include "script/script_runner.h"
 #include "session/headless_board.h"
 #include "session/scene_session.h"
 

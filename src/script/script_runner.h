@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/script/script.h"
+#include "script/script.h"
 
 namespace tessaro::app {
 

@@ -1,4 +1,4 @@
-#include "app/script/script_runner.h"
+#include "script/script_runner.h"
 
 #include <ostream>
 #include <sstream>
