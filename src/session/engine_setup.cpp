@@ -14,7 +14,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_components.h"
-#include "match/game_components.h"
+#include "match/match_components.h"
+#include "players/players_components.h"
+#include "presentation/presentation_components.h"
 
 namespace tessaro::app {
 
@@ -25,7 +27,9 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterUiComponents(registry);
   engine::RegisterPhysicsComponents(registry);
   engine::RegisterNavigationComponents(registry);
-  RegisterGameComponents(registry);
+  RegisterPresentationComponents(registry);
+  RegisterPlayersComponents(registry);
+  RegisterMatchComponents(registry);
 }
 
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "players/anchor.h"
 #include "players/player_ui.h"
+#include "presentation/anchor.h"
 #include "script/script_runner.h"
 
 namespace tessaro::testing {

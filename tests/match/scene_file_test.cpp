@@ -10,8 +10,10 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_components.h"
-#include "match/game_components.h"
 #include "match/game_manager.h"
+#include "match/match_components.h"
+#include "players/players_components.h"
+#include "presentation/presentation_components.h"
 #include "scene_refusal.h"
 #include "scene_runner.h"
 
@@ -66,7 +68,9 @@ class GameSceneFileTest : public ::testing::Test {
     engine::RegisterRenderComponents(registry);
     engine::RegisterAnimComponents(registry);
     engine::RegisterUiComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterPresentationComponents(registry);
+    RegisterPlayersComponents(registry);
+    RegisterMatchComponents(registry);
   }
 
   std::unique_ptr<engine::Scene> Parse(const std::string& text) {

@@ -12,7 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/random.h"
-#include "players/anchor.h"
+#include "presentation/anchor.h"
 #include "presentation/coin.h"
 #include "scene_runner.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/disable_if_ai.h"
+#include "match/disable_if_ai.h"
 
 namespace tessaro {
 

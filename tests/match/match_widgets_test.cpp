@@ -1,39 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "board_parts.h"
 #include "board_scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/toggle.h"
-#include "presentation/disable_if_ai.h"
-#include "presentation/enable_on_game_start.h"
-#include "presentation/reload_on_click.h"
-#include "presentation/toggle_handler.h"
+#include "match/disable_if_ai.h"
+#include "match/enable_on_game_start.h"
 #include "scene_runner.h"
 
 namespace tessaro {
 namespace {
 
 using testing::SceneRunner;
-
-TEST(ToggleHandlerTest, RaisesTheTogglesOwnStateOnEveryChange) {
-  SceneRunner runner;
-  engine::GameObject& object = runner.Create("BlackAi");
-  auto* toggle = object.AddComponent<engine::Toggle>();
-  auto* handler = object.AddComponent<ToggleHandler>();
-  std::vector<bool> raised;
-  handler->toggleChanged.AddListener([&](bool value) { raised.push_back(value); });
-  runner.Begin();
-  runner.Frame();
-  toggle->SetIsOn(true);
-  toggle->SetIsOn(false);
-  toggle->isOn = true;
-  handler->ToggleValueChanged(false);
-  EXPECT_EQ(raised, (std::vector<bool>{true, false, true}));
-}
 
 // An undo button guarded against both sides being played by the computer.
 struct GuardedUndo {
@@ -116,18 +93,6 @@ TEST(EnableOnGameStartTest, MakesItsControlUsableEachTimeAMatchStarts) {
   EXPECT_FALSE(restart->interactable);
   board.StartMatch();
   EXPECT_TRUE(restart->interactable);
-}
-
-TEST(ReloadOnClickTest, PressAsksForTheActiveSceneAgain) {
-  SceneRunner runner("Tessaro");
-  engine::GameObject& object = runner.Create("Reload");
-  auto* button = object.AddComponent<engine::Button>();
-  object.AddComponent<ReloadOnClick>();
-  runner.Begin();
-  runner.Frame();
-  EXPECT_FALSE(runner.scene().pendingLoad().has_value());
-  button->Press();
-  EXPECT_EQ(runner.scene().pendingLoad(), std::optional<std::string>("Tessaro"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "presentation/enable_on_game_start.h"
+#include "match/enable_on_game_start.h"
 
 #include "engine/scene/component_listener.h"
 #include "engine/ui/selectable.h"

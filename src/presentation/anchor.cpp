@@ -1,4 +1,4 @@
-#include "players/anchor.h"
+#include "presentation/anchor.h"
 
 #include <charconv>
 #include <glm/geometric.hpp>
