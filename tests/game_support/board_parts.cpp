@@ -1,4 +1,4 @@
-#include "board_parts.h"
+#include "tests/game_support/board_parts.h"
 
 #include <memory>
 

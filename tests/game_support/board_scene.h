@@ -18,7 +18,7 @@
 #include "presentation/move_camera.h"
 #include "rules/coord.h"
 #include "rules/move.h"
-#include "scene_runner.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro::testing {
 

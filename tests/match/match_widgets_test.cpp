@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "board_parts.h"
-#include "board_scene.h"
 #include "engine/ui/button.h"
 #include "match/disable_if_ai.h"
 #include "match/enable_on_game_start.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/board_scene.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

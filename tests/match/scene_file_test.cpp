@@ -14,8 +14,8 @@
 #include "match/match_components.h"
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
-#include "scene_refusal.h"
-#include "scene_runner.h"
+#include "tests/engine/scene_support/scene_refusal.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "board_parts.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/log_recorder.h"
 #include "presentation/coin_home.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "presentation/reload_on_click.h"
 #include "presentation/toggle_handler.h"
-#include "scene_runner.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
-#include "scene_refusal.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "scene_refusal.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {

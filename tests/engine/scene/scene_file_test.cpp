@@ -9,8 +9,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "scene_refusal.h"
 #include "test_components.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {
