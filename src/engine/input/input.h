@@ -10,7 +10,6 @@
 
 #include "engine/input/input_event.h"
 #include "engine/input/input_source.h"
-#include "engine/input/key_code.h"
 #include "engine/input/switch_states.h"
 #include "engine/runtime/log.h"
 
