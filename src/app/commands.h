@@ -5,12 +5,15 @@
 // 0 success, 1 a check that failed, 2 bad input (one line on stderr).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tessaro::app {
+
+class SceneSession;
 
 // The deepest search (think, selfplay) or count (perft) the commands take. A search of depth 10
 // already runs for minutes; the bound keeps the recursion of a mistyped depth off the stack's end.
@@ -102,6 +105,9 @@ struct WindowOptions {
   std::optional<std::uint32_t> seed;
 };
 int RunWindow(const WindowOptions& options);
+// RunWindow, where `prepare` may add setup and frame steps to the session (after the window's own)
+// before the scene is loaded.
+int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare);
 
 // The board scene in the window, each side played by a person or the computer; the moves are told
 // on standard output as they are played. Where there is no display at all (and no screenshot is

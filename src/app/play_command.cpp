@@ -7,7 +7,6 @@
 
 #include "app/commands.h"
 #include "app/scene_command.h"
-#include "app/window_run.h"
 #include "core/command_status.h"
 #include "engine/runtime/time.h"
 #include "engine/window/sdl_window.h"

@@ -6,7 +6,6 @@
 
 #include "app/commands.h"
 #include "app/scene_command.h"
-#include "app/window_run.h"
 #include "core/command_status.h"
 #include "core/quoted.h"
 #include "engine/runtime/log.h"
