@@ -86,7 +86,7 @@ struct HeadlessOptions {
   std::string white;   // "person" or "computer"; the scene's own choice when empty
   std::string black;
   std::string script;  // a script file; none when empty
-  std::uint32_t seed = 0;  // mixed into the match's seeding (app/launch_seed.h)
+  std::uint32_t seed = 0;  // mixed into the match's seeding (session/sides.h)
 };
 int RunHeadless(const HeadlessOptions& options);
 
@@ -100,7 +100,7 @@ struct WindowOptions {
   float dt = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
-  // The launch's seed (app/launch_seed.h); when not chosen, 0 for counted frames and one from the
+  // The launch's seed (session/sides.h); when not chosen, 0 for counted frames and one from the
   // system's entropy otherwise.
   std::optional<std::uint32_t> seed;
 };

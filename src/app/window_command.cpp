@@ -12,8 +12,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window_session.h"
-#include "session/launch_seed.h"
 #include "session/scene_session.h"
+#include "session/sides.h"
 
 namespace tessaro::app {
 namespace {

@@ -1,7 +1,5 @@
 #include "session/headless_board.h"
 
-#include "session/launch_seed.h"
-
 namespace tessaro::app {
 
 HeadlessBoard::HeadlessBoard(const std::filesystem::path& scenesFolder, const Sides& sides,

@@ -23,7 +23,7 @@ namespace tessaro::app {
 class HeadlessBoard {
  public:
   // Frames of `frameTime` seconds advance `clock`; every match takes the launch seed `seed`
-  // (app/launch_seed.h).
+  // (session/sides.h).
   HeadlessBoard(const std::filesystem::path& scenesFolder, const Sides& sides, engine::Time& clock,
                 MoveTeller::Tell tell, float frameTime = MatchSession::kDefaultFrameTime,
                 std::uint32_t seed = 0);

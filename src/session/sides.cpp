@@ -1,8 +1,11 @@
 #include "session/sides.h"
 
+#include <random>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/toggle.h"
+#include "match/game_manager.h"
 #include "players/nmm_player.h"
 
 namespace tessaro::app {
@@ -54,6 +57,17 @@ void ApplySides(engine::Scene& scene, const Sides& sides) {
 void UseSearchPool(engine::Scene& scene, engine::ThreadPool& searches) {
   for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
     if (auto* player = object->GetComponent<nmmPlayer>()) player->aiServices.threadPool = &searches;
+  }
+}
+
+std::uint32_t EntropySeed() {
+  std::random_device entropy;
+  return static_cast<std::uint32_t>(entropy());
+}
+
+void UseLaunchSeed(engine::Scene& scene, std::uint32_t seed) {
+  for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
+    if (auto* match = object->GetComponent<GameManager>()) match->launchSeed = seed;
   }
 }
 
