@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Jumps, PointerJump,
     testing::Values(Jump{"off_a_button", kInside, kOutside, true, {false, false}},
                     Jump{"onto_a_button", kOutside, kInside, false, {false, true}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ImGuiUiTest, AToggleReportsAFlipOnRelease) {
   EXPECT_EQ(Click(kInside, [&] { return ui->Toggle(View(true), true); }), kOnRelease);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MeshKind::limb,
                   {0.4f, 1.5f, 0.3f},
                   {{-0.2f, -1.5f, -0.15f}, {0.2f, 0.0f, 0.15f}}}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ShapeCase>& test) { return test.param.name; });
 
 TEST(ShapeGeometry, SizesThatCannotHoldTheShapeGiveNothing) {
   EXPECT_TRUE(ShapeGeometry(MeshKind::box, {1, 0, 1}).vertices.empty());

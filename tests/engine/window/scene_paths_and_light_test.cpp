@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TexturePathTest,
                                          PathCase{"../secret.png", false},
                                          PathCase{"textures/../../secret.png", false},
                                          PathCase{"/etc/passwd", false}, PathCase{"", false}),
-                         [](const auto& info) { return "path_" + std::to_string(info.index); });
+                         [](const auto& test) { return "path_" + std::to_string(test.index); });
 
 // A symbolic link inside the scenes folder may not lead a texture out of it.
 TEST(TextureFile, IsReadOnlyInsideTheScenesFolderOnceLinksAreFollowed) {

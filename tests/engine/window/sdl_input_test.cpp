@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, PointerButtonTest,
     testing::Values(ButtonCase{SDL_BUTTON_LEFT, 0}, ButtonCase{SDL_BUTTON_RIGHT, 1},
                     ButtonCase{SDL_BUTTON_MIDDLE, 2}, ButtonCase{SDL_BUTTON_X1, -1}),
-    [](const auto& info) { return "sdl_button_" + std::to_string(info.param.sdlButton); });
+    [](const auto& test) { return "sdl_button_" + std::to_string(test.param.sdlButton); });
 
 TEST(SdlInput, TheWheelCountsNotchesAwayFromThePlayerWhateverTheScrollingSetting) {
   EXPECT_EQ(

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"lone_continuation", "a\x80z", U"a?z"},
                     Utf8Case{"cut_off", "a\xC3", U"a?"}, Utf8Case{"overlong", "\xC0\xAF", U"??"},
                     Utf8Case{"surrogate", "\xED\xA0\x80", U"???"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class TextGeometryTest : public testing::Test {
  protected:
