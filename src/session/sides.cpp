@@ -45,10 +45,6 @@ std::optional<bool> ParsePlayer(std::string_view text) {
   return std::nullopt;
 }
 
-std::string_view PlayerName(bool computer) {
-  return computer ? kComputer : kPerson;
-}
-
 void ApplySides(engine::Scene& scene, const Sides& sides) {
   ApplySide(scene, false, sides.whiteComputer);
   ApplySide(scene, true, sides.blackComputer);

@@ -20,7 +20,6 @@ struct Sides {
 
 // "person" or "computer" as a side's player; nothing for anything else.
 std::optional<bool> ParsePlayer(std::string_view text);
-std::string_view PlayerName(bool computer);
 
 // Before the board scene begins: the chosen sides on its player controllers and on its side
 // switches (the toggles on the objects "White" and "Black"), so that both agree from the first

@@ -36,11 +36,6 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
   return hasPath();
 }
 
-void NavMeshAgent::ResetPath() {
-  wantsDestination_ = false;
-  corners_.clear();
-}
-
 float NavMeshAgent::remainingDistance() const {
   float remaining = 0.0f;
   glm::vec3 from = position_;

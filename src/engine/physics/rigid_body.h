@@ -52,7 +52,6 @@ class RigidBody : public Component {
   void SetVelocity(const glm::vec3& velocity) { velocity_ = velocity; }
   // Radians per second about each world axis.
   glm::vec3 angularVelocity() const { return angularVelocity_; }
-  void SetAngularVelocity(const glm::vec3& angularVelocity) { angularVelocity_ = angularVelocity; }
 
   // Pushes the body's centre in world space; see ForceMode. Kinematic bodies ignore forces.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

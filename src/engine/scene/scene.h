@@ -111,7 +111,6 @@ class Scene {
   // destroyed) and returns those objects, still linked and owned.
   std::vector<GameObject*> Retire(GameObject& object);
   void Unlink(GameObject& object);
-  void Erase(GameObject& object);
   std::vector<GameObject*>& SiblingsOf(GameObject* parent);
   // The first active object in hierarchy order that matches.
   GameObject* FirstActive(const std::function<bool(const GameObject&)>& match) const;

@@ -302,7 +302,7 @@ TEST_F(SceneFileTest, TheDeepestNestingIsWalkedCopiedAndDestroyed) {
   scene->Begin();
   GameObject& top = *scene->roots().front();
   GameObject* deepest = &top;
-  while (deepest->childCount() > 0) deepest = deepest->GetChild(0);
+  while (deepest->childCount() > 0) deepest = deepest->children().front();
   EXPECT_EQ(deepest->transform().position().y, kDeepestNesting - 1.0f);
   GameObject& copy = scene->Instantiate(top, deepest);
   EXPECT_EQ(scene->AllObjectsInHierarchy().size(), 2u * kDeepestNesting);
@@ -312,7 +312,7 @@ TEST_F(SceneFileTest, TheDeepestNestingIsWalkedCopiedAndDestroyed) {
   top.SetActive(true);
   EXPECT_NE(scene->FindByPath("L/L/L/L/L/L/L/L/L/L"), nullptr);
   GameObject* copyDeepest = &copy;
-  while (copyDeepest->childCount() > 0) copyDeepest = copyDeepest->GetChild(0);
+  while (copyDeepest->childCount() > 0) copyDeepest = copyDeepest->children().front();
   EXPECT_EQ(copyDeepest->transform().position().y, 2.0f * (kDeepestNesting - 1));
   scene->DestroyImmediate(copy);
   EXPECT_EQ(scene->objectCount(), static_cast<std::size_t>(kDeepestNesting));
