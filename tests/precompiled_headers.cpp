@@ -1,1 +1,1 @@
-// The translation unit of the test programs' shared precompiled header (tests/CMakeLists.txt).
+// The translation unit of the tests' precompiled headers (tests/CMakeLists.txt).
