@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "app/engine_setup.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "engine/time/time.h"
+#include "session/engine_setup.h"
 
 namespace tessaro::people {
 namespace {
@@ -23,7 +23,8 @@ constexpr const char* kScene = R"({
   "objects": [ { "name": "Cop", "include": "people/person.json" } ]
 })";
 
-constexpr const char* kHandR = "Cop/Armature/Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R";
+constexpr const char* kHandR =
+    "Cop/Armature/Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R";
 
 class PersonScene : public ::testing::Test {
  protected:
@@ -51,8 +52,8 @@ class PersonScene : public ::testing::Test {
 };
 
 TEST_F(PersonScene, JointsAreObjectsByPath) {
-  for (const char* path : {"Cop/Armature/Hips", "Cop/Armature/Hips/Spine/Chest/Neck/Head",
-                           kHandR, "Cop/Armature/Hips/UpperLeg.L/LowerLeg.L/Foot.L/Toes.L"}) {
+  for (const char* path : {"Cop/Armature/Hips", "Cop/Armature/Hips/Spine/Chest/Neck/Head", kHandR,
+                           "Cop/Armature/Hips/UpperLeg.L/LowerLeg.L/Foot.L/Toes.L"}) {
     EXPECT_NE(Object(path), nullptr) << path;
   }
 }
