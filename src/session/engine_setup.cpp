@@ -17,6 +17,7 @@
 #include "match/match_components.h"
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
+#include "shell/shell_components.h"
 
 namespace tessaro::app {
 
@@ -30,6 +31,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   RegisterPresentationComponents(registry);
   RegisterPlayersComponents(registry);
   RegisterMatchComponents(registry);
+  RegisterShellComponents(registry);
 }
 
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {

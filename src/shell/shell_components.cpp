@@ -1,0 +1,16 @@
+#include "shell/shell_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "shell/main_menu.h"
+
+namespace tessaro {
+
+void RegisterShellComponents(engine::ComponentRegistry& registry) {
+  registry.Register<MainMenu>("MainMenu")
+      .Action("LoadMills", &MainMenu::LoadMills)
+      .Action("ShowAbout", &MainMenu::ShowAbout)
+      .Action("QuitApplication", &MainMenu::QuitApplication)
+      .Action("OpenWebsite", &MainMenu::OpenWebsite);
+}
+
+}  // namespace tessaro
