@@ -1,6 +1,7 @@
 #include "shell/shell_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "shell/activate_on_click.h"
 #include "shell/main_menu.h"
 
 namespace tessaro {
@@ -11,6 +12,8 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
       .Action("ShowAbout", &MainMenu::ShowAbout)
       .Action("QuitApplication", &MainMenu::QuitApplication)
       .Action("OpenWebsite", &MainMenu::OpenWebsite);
+  registry.Register<ActivateOnClick>("ActivateOnClick")
+      .Action("Activate", &ActivateOnClick::Activate);
 }
 
 }  // namespace tessaro
