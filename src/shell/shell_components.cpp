@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "shell/activate_on_click.h"
 #include "shell/main_menu.h"
+#include "shell/menu_item.h"
 
 namespace tessaro {
 
@@ -12,6 +13,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
       .Action("ShowAbout", &MainMenu::ShowAbout)
       .Action("QuitApplication", &MainMenu::QuitApplication)
       .Action("OpenWebsite", &MainMenu::OpenWebsite);
+  registry.Register<MenuItem>("MenuItem");
   registry.Register<ActivateOnClick>("ActivateOnClick")
       .Action("Activate", &ActivateOnClick::Activate);
 }
