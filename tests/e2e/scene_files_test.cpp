@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_design.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_writer.h"
@@ -44,6 +47,21 @@ TEST_F(ShippedScenes, ReadWrittenAndReadAgainGiveTheSameScene) {
     ++written;
   }
   EXPECT_GE(written, 4);
+}
+
+// The menu's texts are laid out by the design step, not by hand: run on the committed file, it
+// changes nothing and would save the file as it is.
+TEST_F(ShippedScenes, TheMenuIsAsItsDesignStepLeavesIt) {
+  std::string problem;
+  const std::optional<engine::DesignedScene> designed =
+      engine::DesignScene(scenes, "MainMenu", problem);
+  ASSERT_TRUE(designed) << problem;
+  EXPECT_TRUE(designed->changes.empty()) << designed->changes.front();
+  std::ifstream file(kScenes / "MainMenu.json", std::ios::binary);
+  std::ostringstream committed;
+  committed << file.rdbuf();
+  EXPECT_EQ(committed.str(), designed->text)
+      << "run `tessaro design --scene MainMenu --write` after editing scenes/MainMenu.json";
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ namespace tessaro::engine {
 
 namespace {
 
-// Below this a number is float noise of a computed placement, written as 0.
-constexpr float kNoise = 1e-6f;
-
 // Whether `name` can stand in a path: not empty, no '/', not a step up or a step in place.
 bool Spellable(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
@@ -64,20 +61,24 @@ std::string ClimbingPath(const GameObject& target, const GameObject& holder,
   return {};
 }
 
-double SixDigits(float value) {
+// A number as files keep it: at most five decimals and six significant digits, so that the float
+// noise of a computed placement goes (0.0599997 is 0.06, -4.37114e-08 is 0).
+double Tidy(float value) {
+  const double decimals = std::round(static_cast<double>(value) * 1e5) / 1e5;
   char text[32];
-  std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-  return std::strtod(text, nullptr);
+  std::snprintf(text, sizeof text, "%.6g", decimals);
+  const double tidy = std::strtod(text, nullptr);
+  return tidy == 0.0 ? 0.0 : tidy;  // never -0
 }
 
-// Euler angles as files keep them: six significant digits, each in (-180, 180]; float noise of
-// a computed rotation, below a ten-thousandth of a degree, is 0.
+// Euler angles as files keep them: tidy numbers, each in (-180, 180]; float noise of a computed
+// rotation, below a ten-thousandth of a degree, is 0.
 glm::vec3 TidyAngles(glm::vec3 degrees) {
   for (int axis = 0; axis < 3; ++axis) {
     float angle = std::fmod(degrees[axis], 360.0f);
     if (angle > 180.0f) angle -= 360.0f;
     if (angle <= -180.0f) angle += 360.0f;
-    angle = std::abs(angle) < 1e-4f ? 0.0f : static_cast<float>(SixDigits(angle));
+    angle = std::abs(angle) < 1e-4f ? 0.0f : static_cast<float>(Tidy(angle));
     degrees[axis] = angle == -180.0f ? 180.0f : angle;
   }
   return degrees;
@@ -112,8 +113,7 @@ std::string PathTo(const GameObject& target, const GameObject* holder, const std
 
 WrittenJson TidyNumber(float value, const std::string& place) {
   if (!std::isfinite(value)) FailToWrite(place, "a file holds only finite numbers");
-  if (std::abs(value) < kNoise) return 0;
-  const double tidy = SixDigits(value);
+  const double tidy = Tidy(value);
   if (tidy == std::floor(tidy) && std::abs(tidy) < 1e9) return static_cast<std::int64_t>(tidy);
   return tidy;
 }

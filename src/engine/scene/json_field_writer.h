@@ -37,7 +37,7 @@ struct WriteContext {
 // SceneWriteError when none does.
 std::string PathTo(const GameObject& target, const GameObject* holder, const std::string& place);
 
-// A number as files keep it: six significant digits, and noise below a millionth as 0.
+// A number as files keep it: at most five decimals and six significant digits.
 WrittenJson TidyNumber(float value, const std::string& place);
 
 // Writes the fields of a record into a JSON object, or (for list elements, name "") one value.
