@@ -92,6 +92,24 @@ TEST(StrongSearch, ScoresARepetitionAsADraw) {
   EXPECT_LT(fresh.score, -100) << "without the repetition white is simply worse";
 }
 
+// The root of a game holds the positions since the last take, as they were played.
+TEST(StrongSearch, TheRootOfAGameRemembersItsTurnsSinceTheLastTake) {
+  std::mt19937 random(8);
+  MillsField board;
+  std::vector<std::uint64_t> played;
+  for (int move = 0; move < 120 && board.currState != MillsState::gameover; ++move) {
+    const SearchRoot root = RootOf(board);
+    ASSERT_EQ(root.earlier, played) << "move " << move;
+    EXPECT_EQ(root.board.sinceTake, static_cast<int>(played.size()));
+    const std::vector<Move> moves = board.GetAvailableMoves(true);
+    const Move next = moves[random() % moves.size()];
+    const bool take = board.currState == MillsState::stealing;
+    if (!take) played.push_back(PackedBoard::Of(board).key);
+    board.DoMove(next, true);
+    if (take) played.clear();
+  }
+}
+
 TEST(StrongSearch, DrawsAfterTheTurnsWithoutATakeOnlyUnderTheDrawRules) {
   PackedBoard board = PackedBoard::Of(*Build({.white = "a7 g1 d2 e3",
                                               .black = "d6 b6 f6 c5 f4 g4 c3"}));
