@@ -38,6 +38,7 @@ StrongSettings SettingsFor(Level level, const LevelOptions& options,
   if (level != Level::easy) {
     settings.limits = options.strongLimits;
     settings.weights = options.strongWeights;
+    settings.installedEndgames = options.endgameTables;
     return settings;
   }
   settings.overlookMills = random.Value() < kEasyOverlooksMills;
@@ -49,7 +50,8 @@ StrongSettings SettingsFor(Level level, const LevelOptions& options,
 }
 
 LevelThought ThinkAtLevel(const MillsField& board, const SearchRoot& root,
-                          const StrongSettings& settings, std::uint64_t seed) {
+                          StrongSettings settings, std::uint64_t seed) {
+  if (settings.installedEndgames) settings.endgames = InstalledTables();
   LevelThought thought{Move(), SearchStrong(root, settings, seed)};
   if (thought.result.move) thought.move = FirstRulesMove(board, thought.result.move);
   return thought;

@@ -26,10 +26,12 @@ std::optional<Level> ParseLevel(std::string_view name);
 Level NextLevel(Level level);
 
 // What the easy and strong levels are told beside the position: the strong level's limits (a
-// second of wall time by default) and weights, and whether the draw rules hold.
+// second of wall time by default), weights and whether it reads the installed endgame tables, and
+// whether the draw rules hold.
 struct LevelOptions {
   SearchLimits strongLimits{.budget = std::chrono::milliseconds(1000)};
   StrongWeights strongWeights = kTunedWeights;
+  bool endgameTables = true;
   bool drawRules = false;
 };
 
@@ -51,7 +53,7 @@ struct LevelThought {
   StrongResult result;
 };
 LevelThought ThinkAtLevel(const MillsField& board, const SearchRoot& root,
-                          const StrongSettings& settings, std::uint64_t seed);
+                          StrongSettings settings, std::uint64_t seed);
 
 // A seed of 64 bits drawn from a source of floats.
 std::uint64_t DrawSeed(engine::RandomSource& random);

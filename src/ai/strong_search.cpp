@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "ai/transposition_table.h"
@@ -174,9 +175,10 @@ class Searcher {
     return ties[NextRandom(random_) % ties.size()];
   }
 
-  // A single move, or a win or loss whose distance deeper searches cannot shorten.
+  // A single move, a root of known value, or a win or loss whose distance deeper searches cannot
+  // shorten.
   bool Decided(const Iteration& iteration, int depth) const {
-    if (rootMoves_.size() == 1) return true;
+    if (rootMoves_.size() == 1 || Known(root_)) return true;
     const int score = iteration.score;
     return (score > kMateBound || score < -kMateBound) && kMateScore - std::abs(score) <= depth;
   }
@@ -186,6 +188,18 @@ class Searcher {
   bool TimeForAnother() const {
     const auto budget = settings_.limits.budget;
     return budget.count() == 0 || Clock::now() - started_ < budget / 2;
+  }
+
+  std::optional<EndgameTables::Value> Known(const PackedBoard& board) const {
+    if (settings_.endgames == nullptr) return std::nullopt;
+    return settings_.endgames->Probe(board);
+  }
+
+  static int ScoreOf(const EndgameTables::Value& value, int ply) {
+    using Kind = EndgameTables::Value::Kind;
+    if (value.kind == Kind::draw) return 0;
+    const int score = kMateScore - (ply + value.turns);
+    return value.kind == Kind::win ? score : -score;
   }
 
   bool Stopping() {
@@ -209,6 +223,9 @@ class Searcher {
     if (board.Lost()) return -(kMateScore - ply);
     if (settings_.repetitionsDraw && Repeats(board)) return 0;
     if (settings_.drawRules && board.sinceTake >= settings_.turnsWithoutTake) return 0;
+    if (const std::optional<EndgameTables::Value> known = Known(board)) {
+      return ScoreOf(*known, ply);
+    }
     alpha = std::max(alpha, -(kMateScore - ply));
     beta = std::min(beta, kMateScore - ply - 1);
     if (alpha >= beta) return alpha;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "ai/endgame_tables.h"
 #include "ai/packed_board.h"
 #include "ai/search_root.h"
 #include "ai/strong_evaluation.h"
@@ -40,6 +41,12 @@ struct StrongSettings {
   // Leave the root's mill-closing turns out, as long as it has others: a beginner's blind spot.
   bool overlookMills = false;
   int tableSizeLog2 = 20;  // transposition table entries
+  // Perfect values of the endgames they hold (endgame_tables.h), none when null. A root they
+  // hold is searched one turn deep: every turn then leads to a position of known value.
+  const EndgameTables* endgames = nullptr;
+  // The installed tables (InstalledTables) take the place of `endgames` in ThinkAtLevel, on the
+  // thread that searches, so that reading them never holds up the thread that asked.
+  bool installedEndgames = false;
 };
 
 struct StrongResult {
