@@ -37,8 +37,12 @@ StrongResult Think(const Position& position, const StrongSettings& settings) {
 
 // White slides g4-g7 to close a7-d7-g7; black has nothing to stop it.
 const Position kMillInOne{.white = "a7 d7 g4 b4 d2", .black = "a1 d1 f2 b2 d5 f4"};
-// Black's d7-d6 would close b6-d6-f6; only white's d5 can step in between.
-const Position kMustBlock{.white = "d5 a1 g1 e3", .black = "b6 f6 d7 g4 c4"};
+// Black's next placement on f6 would close b6-d6-f6; white has no mill of its own to threaten.
+const Position kMustBlock{.white = "a7 g1",
+                          .black = "d6 b6",
+                          .currState = MillsState::placing,
+                          .whiteToPlace = 7,
+                          .blackToPlace = 7};
 // Black has two ways to close a mill with g4 and take white's third stone at once; white, to
 // move, jumps, and whatever it does black still closes one of them.
 const Position kJumpingWhite{
@@ -52,8 +56,8 @@ TEST(StrongSearch, ClosesAMillInOne) {
 }
 
 TEST(StrongSearch, BlocksAMillTheOpponentWouldCloseNext) {
-  const StrongResult result = Think(kMustBlock, AtDepth(4));
-  EXPECT_EQ(result.move, PackedMove(P("d5"), P("d6")));
+  const StrongResult result = Think(kMustBlock, AtDepth(6));
+  EXPECT_EQ(result.move, PackedMove(PackedMove::kHand, P("f6")));
 }
 
 TEST(StrongSearch, WinsAtOnceWhereItCanAndLosesAsLateAsItCan) {
