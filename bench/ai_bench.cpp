@@ -9,7 +9,7 @@
 #include "ai/fixed_bits.h"
 #include "ai/search.h"
 #include "allocation_count.h"
-#include "engine/core/random.h"
+#include "engine/runtime/random.h"
 #include "rules/notation.h"
 
 namespace tessaro {

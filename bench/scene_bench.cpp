@@ -7,14 +7,14 @@
 #include <chrono>
 
 #include "allocation_count.h"
-#include "app/scene_session.h"
-#include "app/script/sides.h"
-#include "engine/core/manual_thread_pool.h"
-#include "engine/core/thread_pool.h"
+#include "engine/runtime/manual_thread_pool.h"
+#include "engine/runtime/thread_pool.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 #include "match/game_manager.h"
+#include "session/scene_session.h"
+#include "session/sides.h"
 
 namespace {
 

@@ -12,23 +12,23 @@
 #include <string>
 
 #include "allocation_count.h"
-#include "app/engine_setup.h"
-#include "app/scene_session.h"
-#include "app/script/sides.h"
-#include "engine/app/sdl/sdl_window.h"
-#include "engine/app/sdl/window_session.h"
-#include "engine/core/manual_thread_pool.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/frame_target.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/runtime/manual_thread_pool.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
+#include "engine/window/frame_target.h"
+#include "engine/window/gl_renderer.h"
+#include "engine/window/sdl_window.h"
+#include "engine/window/window_session.h"
 #include "match/game_manager.h"
+#include "session/engine_setup.h"
+#include "session/scene_session.h"
+#include "session/sides.h"
 
 namespace tessaro::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ai/weights.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 #include "rules/mills_field.h"
 
 namespace tessaro {

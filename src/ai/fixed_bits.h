@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/random_source.h"
+#include "engine/runtime/random_source.h"
 
 namespace tessaro {
 

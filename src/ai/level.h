@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ai/strong_search.h"
-#include "engine/core/random_source.h"
+#include "engine/runtime/random_source.h"
 #include "rules/mills_field.h"
 #include "rules/move.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/random_source.h"
+#include "engine/runtime/random_source.h"
 
 namespace tessaro {
 

@@ -7,7 +7,7 @@
 #include "ai/ai_response_queue.h"
 #include "ai/random_bools.h"
 #include "ai/weights.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 #include "rules/mills_field.h"
 #include "rules/move.h"
 #include "rules/move_list.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "ai/nmm_ai.h"
-#include "engine/core/manual_thread_pool.h"
-#include "engine/core/random.h"
+#include "engine/runtime/manual_thread_pool.h"
+#include "engine/runtime/random.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
 

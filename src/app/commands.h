@@ -5,11 +5,27 @@
 // 0 success, 1 a check that failed, 2 bad input (one line on stderr).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro::app {
+
+class SceneSession;
+
+// The deepest search (think, selfplay) or count (perft) the commands take. A search of depth 10
+// already runs for minutes; the bound keeps the recursion of a mistyped depth off the stack's end.
+inline constexpr int kDeepest = 20;
+
+// What is wrong with a depth of `least` to kDeepest given as `option`, or an empty text:
+// "--depth must be from 1 to 20, not 100000".
+inline std::string DepthProblem(std::string_view option, int depth, int least) {
+  if (depth >= least && depth <= kDeepest) return {};
+  return std::string(option) + " must be from " + std::to_string(least) + " to " +
+         std::to_string(kDeepest) + ", not " + std::to_string(depth);
+}
 
 // Where a game record comes from: the tokens on the command line, or a file of tokens separated
 // by white space ("-" reads standard input).
@@ -70,7 +86,7 @@ struct HeadlessOptions {
   std::string white;   // "person" or "computer"; the scene's own choice when empty
   std::string black;
   std::string script;  // a script file; none when empty
-  std::uint32_t seed = 0;  // mixed into the match's seeding (app/launch_seed.h)
+  std::uint32_t seed = 0;  // mixed into the match's seeding (session/sides.h)
 };
 int RunHeadless(const HeadlessOptions& options);
 
@@ -84,11 +100,14 @@ struct WindowOptions {
   float dt = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
-  // The launch's seed (app/launch_seed.h); when not chosen, 0 for counted frames and one from the
+  // The launch's seed (session/sides.h); when not chosen, 0 for counted frames and one from the
   // system's entropy otherwise.
   std::optional<std::uint32_t> seed;
 };
 int RunWindow(const WindowOptions& options);
+// RunWindow, where `prepare` may add setup and frame steps to the session (after the window's own)
+// before the scene is loaded.
+int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare);
 
 // The board scene in the window, each side played by a person or the computer; the moves are told
 // on standard output as they are played. Where there is no display at all (and no screenshot is

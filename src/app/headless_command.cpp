@@ -2,15 +2,15 @@
 #include <iomanip>
 #include <iostream>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/scene_command.h"
-#include "app/scene_session.h"
-#include "app/script/headless_board.h"
-#include "app/script/script.h"
-#include "app/script/script_runner.h"
-#include "engine/app/application.h"
-#include "engine/time/time.h"
+#include "core/command_status.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/time.h"
+#include "script/script.h"
+#include "script/script_runner.h"
+#include "session/headless_board.h"
+#include "session/scene_session.h"
 
 namespace tessaro::app {
 

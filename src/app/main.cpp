@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/commands.h"
+#include "core/command_status.h"
 #include "core/quoted.h"
 
 namespace {
@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     // The message echoes the arguments as given.
-    return tessaro::app::TellError(tessaro::Escaped(e.what(), tessaro::kShownPathLength),
-                                   tessaro::app::kBadInput);
+    return tessaro::TellError(tessaro::Escaped(e.what(), tessaro::kShownPathLength),
+                              tessaro::kBadInput);
   }
   if (app.get_subcommands().empty()) status = tessaro::app::RunStart(startSeed);
   return status;

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/move_json.h"
 #include "app/record_source.h"
+#include "core/command_status.h"
 #include "rules/board_text.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"

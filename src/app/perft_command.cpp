@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <iostream>
 
-#include "app/command_status.h"
 #include "app/commands.h"
 #include "app/record_source.h"
+#include "core/command_status.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
 #include "rules/perft.h"

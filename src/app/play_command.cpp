@@ -5,20 +5,19 @@
 #include <optional>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/commands.h"
-#include "app/engine_setup.h"
 #include "app/scene_command.h"
-#include "app/scene_session.h"
-#include "app/script/headless_board.h"
-#include "app/script/match_watch.h"
-#include "app/script/script.h"
-#include "app/script/script_runner.h"
-#include "app/script/sides.h"
-#include "app/window_run.h"
-#include "engine/app/sdl/sdl_window.h"
-#include "engine/time/time.h"
+#include "core/command_status.h"
+#include "engine/runtime/time.h"
+#include "engine/window/sdl_window.h"
 #include "match/game_manager.h"
+#include "script/script.h"
+#include "script/script_runner.h"
+#include "session/engine_setup.h"
+#include "session/headless_board.h"
+#include "session/match_watch.h"
+#include "session/scene_session.h"
+#include "session/sides.h"
 
 namespace tessaro::app {
 

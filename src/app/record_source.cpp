@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_file.h"
+#include "core/input_file.h"
 #include "core/quoted.h"
 #include "rules/notation.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_status.h"
 #include "app/commands.h"
+#include "core/command_status.h"
 #include "rules/board_text.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/command_status.h"
-#include "app/scene_session.h"
+#include "core/command_status.h"
+#include "session/scene_session.h"
 
 namespace tessaro::app {
 

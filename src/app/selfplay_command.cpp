@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "app/command_status.h"
 #include "app/commands.h"
+#include "core/command_status.h"
 #include "core/quoted.h"
-#include "engine/core/worker_pool.h"
+#include "engine/runtime/worker_pool.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {

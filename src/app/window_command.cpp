@@ -4,17 +4,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_status.h"
 #include "app/commands.h"
-#include "app/launch_seed.h"
 #include "app/scene_command.h"
-#include "app/scene_session.h"
-#include "app/window_run.h"
+#include "core/command_status.h"
 #include "core/quoted.h"
-#include "engine/app/sdl/window_session.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
+#include "engine/window/window_session.h"
+#include "session/scene_session.h"
+#include "session/sides.h"
 
 namespace tessaro::app {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/check.h"
-#include "engine/app/screen.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_listener.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 
 namespace tessaro {
 

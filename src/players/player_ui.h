@@ -8,8 +8,8 @@
 #include "core/game_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "players/anchor.h"
 #include "players/highlight_element.h"
+#include "presentation/anchor.h"
 #include "rules/coord.h"
 
 namespace tessaro {

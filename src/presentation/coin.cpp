@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component_listener.h"
-#include "players/anchor.h"
+#include "presentation/anchor.h"
 
 namespace tessaro {
 

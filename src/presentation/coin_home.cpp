@@ -1,8 +1,8 @@
 #include "presentation/coin_home.h"
 
 #include "engine/anim/animator.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/random.h"
 #include "engine/scene/component_listener.h"
 #include "engine/scene/scene.h"
 

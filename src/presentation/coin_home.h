@@ -10,7 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/routine.h"
-#include "players/anchor.h"
+#include "presentation/anchor.h"
 #include "presentation/coin.h"
 #include "presentation/thinking_text.h"
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 
 namespace tessaro {
 

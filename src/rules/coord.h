@@ -12,7 +12,7 @@ struct Coord {
   std::int32_t y = -1;
 
   constexpr Coord() = default;
-  constexpr Coord(std::int32_t x, std::int32_t y) : x(x), y(y) {}
+  constexpr Coord(std::int32_t row, std::int32_t column) : x(row), y(column) {}
 
   // True for every cell of the 9x9 grid, false for (-1, -1) and anything else outside it.
   constexpr bool IsInGrid() const { return x >= 0 && x < 9 && y >= 0 && y < 9; }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "rules/board_masks.h"
 #include "rules/mills_field.h"
 
 // Draw rules, an option of a game that the rules themselves never apply: a game is drawn when a
@@ -41,28 +40,12 @@ struct TurnPosition {
   int whiteToPlace = 0, blackToPlace = 0;
   bool blacksTurn = false;
 
-  static TurnPosition Of(const MillsField& board) {
-    const MillsField::Masks& masks = board.GetMasks();
-    return {board_masks::PointsOf(masks, false), board_masks::PointsOf(masks, true),
-            board.GetBankStonesLeft(false), board.GetBankStonesLeft(true), board.blacksTurn};
-  }
+  static TurnPosition Of(const MillsField& board);
   friend bool operator==(const TurnPosition&, const TurnPosition&) = default;
 };
 
 // Whether the game on the board, at the start of a turn, is drawn under the rules; never while a
 // take is pending or once the game is over.
-inline DrawReason FindDraw(const MillsField& board, const DrawRules& rules) {
-  if (board.currState == MillsState::stealing || board.currState == MillsState::gameover) {
-    return DrawReason::none;
-  }
-  const TurnPosition now = TurnPosition::Of(board);
-  int turns = 0, seen = 1;
-  ForEachEarlierTurn(board, [&](const MillsField& earlier) {
-    ++turns;
-    if (TurnPosition::Of(earlier) == now) ++seen;
-  });
-  if (seen >= rules.repetitions) return DrawReason::repetition;
-  return turns >= rules.turnsWithoutTake ? DrawReason::turnsWithoutTake : DrawReason::none;
-}
+DrawReason FindDraw(const MillsField& board, const DrawRules& rules);
 
 }  // namespace tessaro

@@ -15,7 +15,7 @@ struct Move {
   Coord to;
 
   constexpr Move() = default;
-  constexpr Move(Coord from, Coord to) : from(from), to(to) {}
+  constexpr Move(Coord source, Coord target) : from(source), to(target) {}
 
   // Swaps from and to in place and returns this same move.
   constexpr Move& Invert() {

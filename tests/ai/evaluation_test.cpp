@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
 #include "positions.h"
 
 namespace tessaro {

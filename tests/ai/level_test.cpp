@@ -8,7 +8,7 @@
 
 #include "ai/fixed_bits.h"
 #include "ai/search_root.h"
-#include "engine/core/random.h"
+#include "engine/runtime/random.h"
 #include "rules/mills_field.h"
 
 namespace tessaro {

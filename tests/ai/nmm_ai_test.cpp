@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ai/fixed_bits.h"
-#include "engine/core/manual_thread_pool.h"
+#include "engine/runtime/manual_thread_pool.h"
 #include "positions.h"
 
 namespace tessaro {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ai/nmm_ai.h"
-#include "engine/core/random.h"
-#include "engine/core/worker_pool.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/worker_pool.h"
 #include "positions.h"
 
 namespace tessaro {

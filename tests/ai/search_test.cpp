@@ -9,7 +9,7 @@
 
 #include "ai/evaluation.h"
 #include "ai/fixed_bits.h"
-#include "engine/core/random.h"
+#include "engine/runtime/random.h"
 #include "positions.h"
 #include "rules/notation.h"
 

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "app/script/script_runner.h"
-#include "players/anchor.h"
 #include "players/player_ui.h"
+#include "presentation/anchor.h"
+#include "script/script_runner.h"
 
 namespace tessaro::testing {
 

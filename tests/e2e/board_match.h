@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/script/headless_board.h"
-#include "app/script/script.h"
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 #include "match/game_manager.h"
 #include "presentation/coin.h"
 #include "rules/coord.h"
 #include "rules/mills_field.h"
+#include "script/script.h"
+#include "session/headless_board.h"
 
 namespace tessaro::testing {
 

@@ -12,8 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "players/anchor.h"
 #include "players/nmm_player.h"
+#include "presentation/anchor.h"
 #include "presentation/coin_home.h"
 #include "rules/notation.h"
 

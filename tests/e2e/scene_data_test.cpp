@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "board_match.h"
-#include "players/anchor.h"
+#include "presentation/anchor.h"
 #include "presentation/coin_home.h"
 
 namespace tessaro {

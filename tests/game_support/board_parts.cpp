@@ -1,13 +1,13 @@
-#include "board_parts.h"
+#include "tests/game_support/board_parts.h"
 
 #include <memory>
 
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "players/anchor.h"
 #include "players/highlight_element.h"
 #include "players/player_ui.h"
+#include "presentation/anchor.h"
 #include "presentation/coin.h"
 #include "presentation/thinking_text.h"
 #include "rules/mills_field.h"

@@ -8,7 +8,7 @@
 #include "players/nmm_player.h"
 #include "presentation/coin_home.h"
 #include "presentation/move_to_target.h"
-#include "scene_runner.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro::testing {
 

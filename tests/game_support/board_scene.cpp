@@ -1,13 +1,13 @@
-#include "board_scene.h"
+#include "tests/game_support/board_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board_parts.h"
 #include "engine/render/camera.h"
 #include "presentation/coin.h"
 #include "rules/notation.h"
+#include "tests/game_support/board_parts.h"
 
 namespace tessaro::testing {
 

@@ -7,18 +7,18 @@
 
 #include "ai/nmm_ai.h"
 #include "engine/anim/animator.h"
-#include "engine/core/log.h"
-#include "engine/core/manual_thread_pool.h"
-#include "engine/core/random.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/manual_thread_pool.h"
+#include "engine/runtime/random.h"
 #include "match/game_manager.h"
-#include "players/anchor.h"
 #include "players/nmm_player.h"
 #include "players/player_ui.h"
+#include "presentation/anchor.h"
 #include "presentation/coin_home.h"
 #include "presentation/move_camera.h"
 #include "rules/coord.h"
 #include "rules/move.h"
-#include "scene_runner.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro::testing {
 

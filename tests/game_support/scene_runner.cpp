@@ -1,4 +1,4 @@
-#include "scene_runner.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro::testing {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 
 namespace tessaro::testing {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "board_scene.h"
 #include "match/game_manager.h"
 #include "records.h"
 #include "rules/notation.h"
+#include "tests/game_support/board_scene.h"
 
 namespace tessaro {
 namespace {

@@ -3,12 +3,12 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
-#include "board_scene.h"
-#include "engine/app/screen.h"
-#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/random.h"
 #include "match/game_manager.h"
 #include "records.h"
 #include "rules/notation.h"
+#include "tests/game_support/board_scene.h"
 
 namespace tessaro {
 namespace {

@@ -10,10 +10,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_components.h"
-#include "match/game_components.h"
 #include "match/game_manager.h"
-#include "scene_refusal.h"
-#include "scene_runner.h"
+#include "match/match_components.h"
+#include "players/players_components.h"
+#include "presentation/presentation_components.h"
+#include "tests/engine/scene_support/scene_refusal.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {
@@ -66,7 +68,9 @@ class GameSceneFileTest : public ::testing::Test {
     engine::RegisterRenderComponents(registry);
     engine::RegisterAnimComponents(registry);
     engine::RegisterUiComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterPresentationComponents(registry);
+    RegisterPlayersComponents(registry);
+    RegisterMatchComponents(registry);
   }
 
   std::unique_ptr<engine::Scene> Parse(const std::string& text) {

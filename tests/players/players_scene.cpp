@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "players/anchor.h"
 #include "players/highlight_element.h"
+#include "presentation/anchor.h"
 #include "rules/notation.h"
 
 namespace tessaro::testing {

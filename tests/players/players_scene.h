@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "board_parts.h"
-#include "board_scene.h"
 #include "players/nmm_player.h"
 #include "players/player_ui.h"
 #include "presentation/coin_home.h"
 #include "rules/coord.h"
 #include "rules/mills_field.h"
 #include "rules/move.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/board_scene.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro::testing {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "board_parts.h"
 #include "engine/anim/animator.h"
-#include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "players/anchor.h"
+#include "engine/runtime/random.h"
+#include "presentation/anchor.h"
 #include "presentation/coin.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
-#include "board_parts.h"
 #include "engine/anim/animator.h"
 #include "presentation/move_to_target.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

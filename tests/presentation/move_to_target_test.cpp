@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "board_parts.h"
 #include "engine/maths/animation_curve.h"
-#include "scene_runner.h"
+#include "tests/game_support/board_parts.h"
+#include "tests/game_support/scene_runner.h"
 
 namespace tessaro {
 namespace {

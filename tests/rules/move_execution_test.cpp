@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                           MillsState::gameover,
                           false,
                           {"move", "gameover black"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MoveExecution, ATakeThatLeavesTwoStonesEndsTheGameAfterTheMoveEvent) {
   MillsField field;

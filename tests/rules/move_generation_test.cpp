@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeCase{"EverySlotOfMills", "a7 d7 g7", false, {0, 1, 4}, "a7 d7 g7"},
                       TakeCase{"NoFreeSlot", "a7 g1", true, {}, ""},
                       TakeCase{"NothingToTake", "", false, {3}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MoveGeneration, FieldMovesAreSlidesDuringPlacingAndTaking) {
   MillsField field;

@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/script/headless_board.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/image.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/window/image.h"
 #include "match/game_manager.h"
 #include "picture_check.h"
 #include "presentation/coin_home.h"
+#include "session/headless_board.h"
 #include "tessaro_process.h"
 
 namespace tessaro::window_test {

@@ -10,14 +10,14 @@
 #include <sstream>
 #include <thread>
 
-#include "app/engine_setup.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/image.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
+#include "engine/window/image.h"
 #include "picture_check.h"
+#include "session/engine_setup.h"
 #include "tessaro_process.h"
 
 namespace tessaro::window_test {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"picture_not_png", {"--screenshot", "shot.jpg"}},
                     BadRun{"picture_folder_missing", {"--screenshot", "/no/such/folder/a.png"}},
                     BadRun{"tiny_window", {"--width", "4"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // An X display number that no server holds (Xvfb and Xorg leave a lock file for theirs).
 std::string DisplayWithNoServer() {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRun{"picture", kPicture, kNoServer, 0, ""},
         DisplayRun{"start_headless", {}, kNoDisplay, 0, "no display"},
         DisplayRun{"play_headless", {"play"}, kNoDisplay, 0, "no display"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A real window on an X display: xdotool clicks the toggle and rests the pointer on the Reload
 // button; the last frame shows the toggle ticked and the button lit up under the pointer.

@@ -4,9 +4,9 @@
 
 #include "core/quoted.h"
 #include "engine/anim/clip_pose.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 namespace {

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_source.h"
-#include "engine/input/key_code.h"
 #include "engine/input/switch_states.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

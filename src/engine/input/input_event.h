@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <variant>
 
-#include "engine/input/key_code.h"
-
 namespace tessaro::engine {
+
+// The keyboard keys the game reads. A window backend maps its own key codes onto these.
+enum class KeyCode : std::int32_t {
+  E,
+  LeftControl,
+};
 
 // What an input device reports. Screen points are in pixels with the origin at the top left of
 // the screen and y growing downwards. Pointer button 0 is the primary button (the left mouse

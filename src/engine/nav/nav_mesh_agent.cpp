@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_world.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/game_object.h"
 
 namespace tessaro::engine {
@@ -34,11 +34,6 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
   if (!Place(mesh)) return false;
   Plan(mesh);
   return hasPath();
-}
-
-void NavMeshAgent::ResetPath() {
-  wantsDestination_ = false;
-  corners_.clear();
 }
 
 float NavMeshAgent::remainingDistance() const {

@@ -39,8 +39,6 @@ class NavMeshAgent : public Component {
   // nearest point that can). False when the agent or the target is not on the mesh; an agent that
   // is off the mesh sets out once it is put on it.
   bool SetDestination(const glm::vec3& target);
-  // Forgets the destination; the agent stands still.
-  void ResetPath();
   const glm::vec3& destination() const { return destination_; }
   // A walk is planned and not finished.
   bool hasPath() const { return !corners_.empty(); }

@@ -59,8 +59,8 @@ rcConfig MakeConfig(const Triangles& triangles, const NavMeshBakeSettings& setti
 
 // One bake: the Recast steps from triangles to polygons, then the Detour mesh.
 struct Baker {
-  Baker(const std::vector<NavMeshBox>& boxes, const NavMeshBakeSettings& settings)
-      : boxes(boxes), settings(settings) {}
+  Baker(const std::vector<NavMeshBox>& sourceBoxes, const NavMeshBakeSettings& bakeSettings)
+      : boxes(sourceBoxes), settings(bakeSettings) {}
 
   const std::vector<NavMeshBox>& boxes;
   const NavMeshBakeSettings& settings;

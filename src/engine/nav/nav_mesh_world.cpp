@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_source.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/scene.h"
 
 namespace tessaro::engine {

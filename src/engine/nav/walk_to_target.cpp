@@ -4,9 +4,9 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_agent.h"
-#include "engine/time/time.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::engine {
 

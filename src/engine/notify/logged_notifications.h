@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/log.h"
 #include "engine/notify/notification_service.h"
+#include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/physics_settings.h"
 
-#include "engine/core/log.h"
 #include "engine/physics/rigid_body_world.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/scene.h"
 
 namespace tessaro::engine {

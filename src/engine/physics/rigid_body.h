@@ -1,13 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 
-#include "engine/physics/force_mode.h"
 #include "engine/scene/component.h"
 
 namespace tessaro::engine {
+
+// How RigidBody::AddForce reads its vector.
+enum class ForceMode : std::int32_t {
+  Force,           // newtons, spread over the next physics step: dv = F / mass * dt
+  Acceleration,    // units per second squared over the next step, whatever the mass: dv = a * dt
+  Impulse,         // newton seconds, at once: dv = J / mass
+  VelocityChange,  // units per second, at once, whatever the mass: dv = v
+};
 
 // Puts its object under the physics engine's control. The colliders on the same object give the
 // body its shape (a body without an enabled collider still falls but touches nothing).
@@ -44,7 +52,6 @@ class RigidBody : public Component {
   void SetVelocity(const glm::vec3& velocity) { velocity_ = velocity; }
   // Radians per second about each world axis.
   glm::vec3 angularVelocity() const { return angularVelocity_; }
-  void SetAngularVelocity(const glm::vec3& angularVelocity) { angularVelocity_ = angularVelocity; }
 
   // Pushes the body's centre in world space; see ForceMode. Kinematic bodies ignore forces.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

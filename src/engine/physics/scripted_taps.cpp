@@ -2,7 +2,7 @@
 
 #include "engine/physics/demo_log.h"
 #include "engine/physics/taps.h"
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::engine {
 

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/app/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 
 namespace tessaro::engine {

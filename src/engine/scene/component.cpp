@@ -37,8 +37,4 @@ void Component::StopRoutine(RoutineHandle handle) {
   scene().routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-  scene().routines().StopAll(*this);
-}
-
 }  // namespace tessaro::engine

@@ -70,7 +70,6 @@ class Component {
   RoutineHandle StartRoutine(Routine routine);
   // Ends a routine of this component; a routine may stop itself. Unknown handles are ignored.
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -99,7 +98,6 @@ class Component {
   friend class GameObject;
   friend class Scene;
   friend class FrameLoop;
-  friend class SceneReader;
   friend std::string WireEvent(Component& owner, EventWiring wiring);
 
   GameObject* gameObject_ = nullptr;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 

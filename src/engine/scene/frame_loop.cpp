@@ -1,8 +1,8 @@
 #include "engine/scene/frame_loop.h"
 
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 

@@ -41,7 +41,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
-  GameObject* GetChild(std::size_t index) const { return children_.at(index); }
   // Moves the object under `newParent` (nullptr: to the scene's roots), as its last child. With
   // `worldPositionStays` the object keeps its world position, rotation and (as far as possible)
   // scale; otherwise it keeps its local values. A parent cannot become its own descendant: such a

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::engine {
 

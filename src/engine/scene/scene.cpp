@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/time/time.h"
+#include "engine/runtime/time.h"
 
 namespace tessaro::engine {
 

@@ -113,7 +113,6 @@ class Scene {
   // destroyed) and returns those objects, still linked and owned.
   std::vector<GameObject*> Retire(GameObject& object);
   void Unlink(GameObject& object);
-  void Erase(GameObject& object);
   std::vector<GameObject*>& SiblingsOf(GameObject* parent);
 
   std::string name_;

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/quoted.h"
-#include "engine/core/log.h"
+#include "engine/runtime/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 

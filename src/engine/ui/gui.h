@@ -23,7 +23,6 @@ class Gui {
 
   void BeginFrame();
   void EndFrame();
-  bool inFrame() const { return inFrame_; }
 
   void Label(const Rect& rect, std::string_view text, const GUIStyle& style = {});
   bool Button(const ControlView& control);

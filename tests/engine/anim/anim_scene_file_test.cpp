@@ -4,13 +4,13 @@
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/animator.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
-#include "scene_refusal.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {

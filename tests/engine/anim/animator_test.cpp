@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/core/log_recorder.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/log_recorder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 

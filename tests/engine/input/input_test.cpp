@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/log_recorder.h"
 #include "engine/input/scripted_input.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"step_reaches_key",
                   AnimationCurve({{0.0f, 0.0f, 0.0f, kStep}, {1.0f, 1.0f, 0.0f, 0.0f}}), 1.0f,
                   1.0f}),
-    [](const testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CurveCase>& test) { return test.param.name; });
 
 TEST(AnimationCurve, KeysGivenOutOfOrderAreSorted) {
   const AnimationCurve curve({{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}});

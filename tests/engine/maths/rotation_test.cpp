@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A camera pitched up 30 degrees and held 1 unit behind its target sits above it.
         TurnCase{"orbit_pitch", Euler(30, 0, 0), glm::vec3(0, 0, -1),
                  glm::vec3(0, 0.5f, -0.8660254f)}),
-    [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TurnCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tessaro::engine

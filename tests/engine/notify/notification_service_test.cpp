@@ -6,9 +6,9 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/core/log_recorder.h"
 #include "engine/notify/logged_notifications.h"
 #include "engine/notify/recorded_notifications.h"
+#include "engine/runtime/log_recorder.h"
 
 namespace tessaro::engine {
 namespace {

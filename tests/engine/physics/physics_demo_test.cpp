@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/log_recorder.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/log_recorder.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 namespace {

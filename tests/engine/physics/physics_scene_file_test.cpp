@@ -6,10 +6,10 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine {
 namespace {

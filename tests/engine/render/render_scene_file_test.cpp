@@ -7,11 +7,11 @@
 #include "engine/render/render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "engine/time/time.h"
-#include "scene_refusal.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/event_wiring.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 #include "test_components.h"
 
 namespace tessaro::engine {

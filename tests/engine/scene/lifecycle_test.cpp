@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 #include "test_components.h"
 
 namespace tessaro::engine {

@@ -6,11 +6,11 @@
 
 #include "core/quoted.h"
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
-#include "scene_refusal.h"
 #include "test_components.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 namespace tessaro::engine {
 namespace {
@@ -300,19 +300,19 @@ TEST_F(SceneFileTest, NestingDeeperThanTheDeepestLevelIsRefused) {
 TEST_F(SceneFileTest, TheDeepestNestingIsWalkedCopiedAndDestroyed) {
   auto scene = Parse(SceneOf(NestedObjects(kDeepestNesting)));
   scene->Begin();
-  GameObject& root = *scene->roots().front();
-  GameObject* deepest = &root;
-  while (deepest->childCount() > 0) deepest = deepest->GetChild(0);
+  GameObject& top = *scene->roots().front();
+  GameObject* deepest = &top;
+  while (deepest->childCount() > 0) deepest = deepest->children().front();
   EXPECT_EQ(deepest->transform().position().y, kDeepestNesting - 1.0f);
-  GameObject& copy = scene->Instantiate(root, deepest);
+  GameObject& copy = scene->Instantiate(top, deepest);
   EXPECT_EQ(scene->AllObjectsInHierarchy().size(), 2u * kDeepestNesting);
-  EXPECT_EQ(root.GetComponentsInChildren<testing::Slider>().size(), 2u * (kDeepestNesting - 1));
-  root.SetActive(false);
-  EXPECT_EQ(root.GetComponentInChildren<testing::Slider>(), nullptr);
-  root.SetActive(true);
+  EXPECT_EQ(top.GetComponentsInChildren<testing::Slider>().size(), 2u * (kDeepestNesting - 1));
+  top.SetActive(false);
+  EXPECT_EQ(top.GetComponentInChildren<testing::Slider>(), nullptr);
+  top.SetActive(true);
   EXPECT_NE(scene->FindByPath("L/L/L/L/L/L/L/L/L/L"), nullptr);
   GameObject* copyDeepest = &copy;
-  while (copyDeepest->childCount() > 0) copyDeepest = copyDeepest->GetChild(0);
+  while (copyDeepest->childCount() > 0) copyDeepest = copyDeepest->children().front();
   EXPECT_EQ(copyDeepest->transform().position().y, 2.0f * (kDeepestNesting - 1));
   scene->DestroyImmediate(copy);
   EXPECT_EQ(scene->objectCount(), static_cast<std::size_t>(kDeepestNesting));

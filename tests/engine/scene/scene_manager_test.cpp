@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "core/quoted.h"
-#include "engine/core/log_recorder.h"
+#include "engine/runtime/log_recorder.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/demo_components.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 #include "test_components.h"
 
 namespace tessaro::engine {

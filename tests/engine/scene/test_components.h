@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/game_event.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/time/time.h"
 
 namespace tessaro::engine::testing {
 

@@ -1,4 +1,4 @@
-#include "scene_refusal.h"
+#include "tests/engine/scene_support/scene_refusal.h"
 
 #include "engine/scene/scene_file.h"
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/recording_ui.h"

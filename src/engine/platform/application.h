@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/browser.h"
+#include "engine/runtime/log.h"
+
+namespace tessaro::engine {
+
+// The app as a whole: closing it and opening web addresses in the system's browser.
+class Application {
+ public:
+  // Opens addresses with the system's browser until SetBrowser says otherwise.
+  explicit Application(Log& log = Log::Shared());
+
+  // Asks the frame loop to stop after the current frame.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Opens `address` in the browser if it is an acceptable web address (see WebAddressProblem);
+  // otherwise refuses it with a line in the log. Returns whether the browser took it.
+  bool OpenURL(std::string_view address);
+
+  void SetBrowser(std::shared_ptr<Browser> browser);
+
+  // The application that the frame loop and every component share.
+  static Application& Shared();
+
+ private:
+  Log& log_;
+  std::shared_ptr<Browser> browser_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace tessaro::engine

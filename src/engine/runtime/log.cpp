@@ -1,0 +1,65 @@
+#include "engine/runtime/log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <string>
+
+#include "engine/runtime/log_backend.h"
+
+namespace tessaro::engine {
+namespace {
+
+spdlog::level::level_enum ToSpdlog(Log::Level level) {
+  switch (level) {
+    case Log::Level::info:
+      return spdlog::level::info;
+    case Log::Level::warning:
+      return spdlog::level::warn;
+    case Log::Level::error:
+      return spdlog::level::err;
+  }
+  return spdlog::level::err;
+}
+
+// Control characters are written as \xNN, so no text from outside can split a line or forge one.
+std::string Printable(std::string_view line) {
+  std::string printable;
+  printable.reserve(line.size());
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      printable += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    printable += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+  }
+  return printable;
+}
+
+}  // namespace
+
+Log::Log(std::string name, bool toConsole) : backend_(std::make_unique<Backend>()) {
+  backend_->logger = std::make_shared<spdlog::logger>(std::move(name));
+  if (toConsole) {
+    backend_->logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  }
+  backend_->logger->set_pattern("[%n] [%l] %v");
+}
+
+Log::~Log() = default;
+
+void Log::Write(Level level, std::string_view line) {
+  backend_->logger->log(ToSpdlog(level), Printable(line));
+}
+
+void Log::SetMinimumLevel(Level level) {
+  backend_->logger->set_level(ToSpdlog(level));
+}
+
+Log& Log::Shared() {
+  static Log* const shared = new Log("tessaro");
+  return *shared;
+}
+
+}  // namespace tessaro::engine

@@ -1,0 +1,126 @@
+#include "engine/window/window_session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/recording_ui.h"
+#include "engine/window/font_atlas.h"
+#include "engine/window/sdl_browser.h"
+
+namespace tessaro::engine {
+namespace {
+
+// A frame that really took longer (a stall, a breakpoint) counts as this long.
+constexpr float kLongestFrame = 0.25f;
+
+float SecondsSince(Uint64& last) {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float seconds =
+      static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+  last = now;
+  return std::min(seconds, kLongestFrame);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSession> WindowSession::Open(const WindowSettings& settings,
+                                                   const std::filesystem::path& scenesFolder,
+                                                   int samples, std::string& problem) {
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, problem);
+  if (!window) return nullptr;
+  std::unique_ptr<GlRenderer> renderer =
+      GlRenderer::Create(scenesFolder, DefaultFontFile(), Log::Shared(), problem);
+  if (!renderer) return nullptr;
+  return std::unique_ptr<WindowSession>(
+      new WindowSession(std::move(window), std::move(renderer), samples));
+}
+
+WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
+                             std::unique_ptr<GlRenderer> renderer, int samples)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      target_(samples),
+      ui_(std::make_shared<ImGuiUi>(window_->handle(), window_->context())),
+      input_(std::make_shared<SdlInput>()) {
+  Input::Shared().SetSource(input_);
+  Gui::Shared().SetBackend(ui_);
+  Application::Shared().SetBrowser(std::make_shared<SdlBrowser>());
+  FollowScreen();
+}
+
+WindowSession::~WindowSession() {
+  // The shared services outlive the window: they go back to what works without it.
+  Gui::Shared().SetBackend(std::make_shared<RecordingUi>());
+  Input::Shared().SetSource(nullptr);
+  SDL_EnableScreenSaver();
+}
+
+void WindowSession::Prepare(Scene& scene) {
+  scene.SetRenderer(renderer_->ForScene());
+}
+
+bool WindowSession::Run(FrameLoop& loop, const WindowRun& run, std::string& problem) {
+  Uint64 last = SDL_GetPerformanceCounter();
+  int drawn = 0;
+  while ((run.frames == 0 || drawn < run.frames) && !Application::Shared().quitRequested()) {
+    if (!PumpEvents()) break;
+    FollowScreen();
+    const float measured = SecondsSince(last);
+    DrawFrame(loop, run.fixedDeltaTime > 0.0f ? run.fixedDeltaTime : measured);
+    ++drawn;
+  }
+  if (run.picture.empty()) return true;
+  if (drawn == 0) {
+    problem = run.picture.string() + ": no frame was drawn";
+    return false;
+  }
+  return WritePng(target_.Read(), run.picture, problem);
+}
+
+void WindowSession::DrawFrame(FrameLoop& loop, float deltaTime) {
+  target_.Bind(window_->drawableSize());
+  loop.RunFrame(deltaTime);
+  ui_->Present();
+  target_.Resolve();
+  target_.Present();
+  window_->SwapBuffers();
+}
+
+bool WindowSession::PumpEvents() {
+  const glm::vec2 pixelsPerPoint =
+      glm::vec2(window_->drawableSize()) / glm::max(glm::vec2(window_->windowSize()), 1.0f);
+  const ControlAt controlAt = [this](glm::vec2 point) { return ui_->ControlAt(point); };
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) open = false;
+    ui_->Handle(event);
+    input_->Handle(event, pixelsPerPoint, controlAt);
+  }
+  if (const std::optional<glm::vec3> reading = accelerometer_.ChangedReading()) {
+    input_->Add(AccelerationMeasured{*reading});
+  }
+  return open;
+}
+
+void WindowSession::FollowScreen() {
+  Screen& screen = Screen::Shared();
+  const glm::ivec2 size = window_->drawableSize();
+  screen.width = size.x;
+  screen.height = size.y;
+  if (screen.sleepTimeout == appliedSleepTimeout_) return;
+  appliedSleepTimeout_ = screen.sleepTimeout;
+  if (screen.sleepTimeout == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+}  // namespace tessaro::engine

@@ -1,0 +1,15 @@
+# cmake -DFOLDER=dir -P check_includes.cmake: fails, naming each one, when a source file below
+# FOLDER includes a path that leaves its own folder ("../x.h").
+file(GLOB_RECURSE sources ${FOLDER}/*.h ${FOLDER}/*.cpp)
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][.][.]")
+  file(RELATIVE_PATH shown ${FOLDER} ${source})
+  foreach(line IN LISTS lines)
+    list(APPEND found "${shown}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n" text)
+  message(FATAL_ERROR "includes that leave their folder (include by the header's spelling):\n${text}")
+endif()
