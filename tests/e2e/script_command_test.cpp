@@ -86,7 +86,9 @@ TEST(HeadlessScript, AMatchKeepsSeedZeroUntilASeedIsGiven) {
 TEST(HeadlessScript, AMatchNeedsASceneThatRunsOne) {
   const testing::RunResult run = RunTessaro("headless --scene Demo --black computer");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "error: scene \"Demo\" runs no match for --white, --black or --script\n");
+  EXPECT_EQ(run.err,
+            "error: scene \"Demo\" runs no match for --white, --black, their levels, "
+            "--draw-rules or --script\n");
 }
 
 }  // namespace
