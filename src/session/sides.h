@@ -38,7 +38,7 @@ void ApplySides(engine::Scene& scene, const Sides& sides);
 // `searches`, and the strong level (for a side or a hint) searches a fixed number of positions
 // instead of a second of wall time, so that a headless run repeats exactly.
 void UseSearchPool(engine::Scene& scene, engine::ThreadPool& searches);
-inline constexpr std::int64_t kHeadlessStrongPositions = 300'000;
+inline constexpr std::int64_t kHeadlessStrongPositions = 100'000;
 
 // Each launch of the window plays a match of its own: the match controller mixes the launch's
 // seed into its seeding of the shared random generator (coin spawns, the computer's random

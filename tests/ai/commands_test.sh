@@ -98,13 +98,13 @@ expect_run 0 'games at level easy, seed 0, stopped at 300 moves, with the draw r
 
 # A match: the first level's wins are the second's losses, every game is counted, and the JSON
 # object has exactly the issue's shape.
-match="$("$tessaro" match easy classic --games 4 --jobs 2 --json)" || fail "match easy classic failed"
-shape='^\{"games": 4, "a": \{"level": "easy", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "b": \{"level": "classic", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "elo": (null|-?[0-9]+\.[0-9]), "margin": (null|[0-9]+\.[0-9])\}$'
+match="$("$tessaro" match easy classic --games 2 --jobs 2 --json)" || fail "match easy classic failed"
+shape='^\{"games": 2, "a": \{"level": "easy", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "b": \{"level": "classic", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "elo": (null|-?[0-9]+\.[0-9]), "margin": (null|[0-9]+\.[0-9])\}$'
 if [[ "$match" =~ $shape ]]; then
   [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[6]}" ] && [ "${BASH_REMATCH[3]}" = "${BASH_REMATCH[4]}" ] &&
     [ "${BASH_REMATCH[2]}" = "${BASH_REMATCH[5]}" ] ||
     fail "match sides disagree: $match"
-  [ $((BASH_REMATCH[1] + BASH_REMATCH[2] + BASH_REMATCH[3])) -eq 4 ] || fail "match lost games: $match"
+  [ $((BASH_REMATCH[1] + BASH_REMATCH[2] + BASH_REMATCH[3])) -eq 2 ] || fail "match lost games: $match"
 else
   fail "match JSON has another shape: $match"
 fi

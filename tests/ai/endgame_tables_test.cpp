@@ -45,20 +45,11 @@ class ThreeAgainstThree : public ::testing::Test {
 
 EndgameTables* ThreeAgainstThree::tables_ = nullptr;
 
-TEST_F(ThreeAgainstThree, HoldOnlyWhatWasWorkedOut) {
-  std::mt19937 random(1);
-  PackedBoard board = RandomPosition(random);
-  EXPECT_TRUE(tables_->Probe(board).has_value());
-  board.inHand[0] = 1;
-  EXPECT_FALSE(EndgameTables::Covers(board));
-  EXPECT_FALSE(tables_->Holds(4, 3));
-  EXPECT_FALSE(tables_->Probe(PackedBoard::Start()).has_value());
-}
-
 // Every value follows from the values after each turn: a win in n has a turn to a loss in n - 1,
 // a loss in n only turns to wins, one of them in n - 1; a draw has no turn to a loss and one to a
-// draw.
-TEST_F(ThreeAgainstThree, AgreeWithTheValuesOneTurnOn) {
+// draw. And a search without the tables finds the same short wins and losses, and no end within
+// its depth where the tables have none.
+TEST_F(ThreeAgainstThree, AgreeWithTheValuesOneTurnOnAndWithTheSearch) {
   std::mt19937 random(2);
   for (int i = 0; i < 300; ++i) {
     const PackedBoard board = RandomPosition(random);
@@ -84,10 +75,7 @@ TEST_F(ThreeAgainstThree, AgreeWithTheValuesOneTurnOn) {
       EXPECT_EQ(value, (EndgameTables::Value{Kind::loss, longestLoss})) << i;
     }
   }
-}
 
-TEST_F(ThreeAgainstThree, AgreeWithTheSearchOnShortWinsAndLosses) {
-  std::mt19937 random(3);
   StrongSettings settings;
   settings.limits.depth = 5;
   settings.vary = false;
@@ -108,8 +96,13 @@ TEST_F(ThreeAgainstThree, AgreeWithTheSearchOnShortWinsAndLosses) {
   EXPECT_GT(checked, 10);
 }
 
-TEST_F(ThreeAgainstThree, LetTheStrongSearchPlayPerfectlyAtOnce) {
+TEST_F(ThreeAgainstThree, LetTheStrongSearchPlayPerfectlyAtOnceWhereTheyHoldThePosition) {
   std::mt19937 random(4);
+  PackedBoard placing = RandomPosition(random);
+  placing.inHand[0] = 1;
+  EXPECT_FALSE(EndgameTables::Covers(placing));
+  EXPECT_FALSE(tables_->Holds(4, 3)) << "only three against three was worked out";
+  EXPECT_FALSE(tables_->Probe(PackedBoard::Start()).has_value());
   StrongSettings settings;
   settings.endgames = tables_;
   settings.limits.depth = 30;

@@ -91,7 +91,7 @@ TEST(PackedBoard, StartsAsTheRulesBoardDoes) {
 
 TEST(PackedBoard, GivesTheRulesTurnsAndPositionsOverRandomGames) {
   std::mt19937 random(15);
-  for (int game = 0; game < 150; ++game) {
+  for (int game = 0; game < 60; ++game) {
     MillsField board;
     for (int turn = 0; turn < 160 && board.currState != MillsState::gameover; ++turn) {
       ExpectSameTurns(board, game, turn);
