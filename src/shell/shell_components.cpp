@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "shell/main_menu.h"
+#include "shell/set_android_notification.h"
 
 namespace tessaro {
 
@@ -11,6 +12,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
       .Action("ShowAbout", &MainMenu::ShowAbout)
       .Action("QuitApplication", &MainMenu::QuitApplication)
       .Action("OpenWebsite", &MainMenu::OpenWebsite);
+  registry.Register<SetAndroidNotification>("SetAndroidNotification");
 }
 
 }  // namespace tessaro
