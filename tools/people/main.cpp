@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto files = tessaro::people::PeopleFiles();
-    tessaro::people::WriteFiles(argv[1], files);
+    tessaro::tools::WriteFiles(argv[1], files);
     std::printf("wrote %zu files into %s\n", files.size(), argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
