@@ -82,10 +82,10 @@ struct HeadlessOptions {
   std::string scene;
   int frames = 600;
   float dt = 1.0f / 60.0f;
-  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;  // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string white;   // "person" or "computer"; the scene's own choice when empty
   std::string black;
-  std::string script;  // a script file; none when empty
+  std::string script;      // a script file; none when empty
   std::uint32_t seed = 0;  // mixed into the match's seeding (session/sides.h)
 };
 int RunHeadless(const HeadlessOptions& options);
@@ -94,7 +94,7 @@ int RunHeadless(const HeadlessOptions& options);
 // With --frames or --screenshot the frames have a fixed length and the run ends after them.
 struct WindowOptions {
   std::string scene = "MainMenu";
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
@@ -115,7 +115,7 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
 struct PlayOptions {
   std::string white;  // "person" or "computer"; the scene's own choice when empty
   std::string black;
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;

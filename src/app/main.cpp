@@ -97,7 +97,8 @@ void AddSideOptions(CLI::App& command, std::string& white, std::string& black) {
 // --scenes: the folder the scenes are read from.
 void AddScenesOption(CLI::App& command, std::string& scenes) {
   command.add_option("--scenes", scenes,
-                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+                     "the scenes folder (default: $TESSARO_SCENES, else ../share/tessaro/scenes "
+                     "from the program's folder)");
 }
 
 // --seed of a window launch: the match's own seed, drawn anew each launch unless chosen.

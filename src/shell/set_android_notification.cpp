@@ -20,12 +20,11 @@ void SetAndroidNotification::SendRandomNotify(std::chrono::seconds timeSpan) {
   if (messages.empty()) return;
   const int count = static_cast<int>(messages.size());
   const std::string& message = messages[engine::Random::Shared().Range(0, count)];
-  engine::NotificationService::Shared().Schedule(
-      {.delay = timeSpan,
-       .title = "Larkmoor",
-       .message = message,
-       .iconColor = {0.0f, 0.0f, 0.0f, 1.0f},
-       .smallIcon = "heart"});
+  engine::NotificationService::Shared().Schedule({.delay = timeSpan,
+                                                  .title = "Larkmoor",
+                                                  .message = message,
+                                                  .iconColor = {0.0f, 0.0f, 0.0f, 1.0f},
+                                                  .smallIcon = "heart"});
 }
 
 std::optional<std::string> SetAndroidNotification::Problem() const {

@@ -15,13 +15,18 @@ namespace tessaro {
 class SetAndroidNotification : public engine::Component {
  public:
   // The texts a reminder is chosen from.
-  std::vector<std::string> messages{
-      "Have a wonderful day!",        "You're awesome!",
-      "Hope you're having fun!",      "Good to see you laughing! :)",
-      "Smile at somebody today!",     "BE NICE!",
-      "I Hate Hate!",                 "Have a great day!",
-      "You rock!",                    "You got that!",
-      "No worries!",                  "Smile!"};
+  std::vector<std::string> messages{"Have a wonderful day!",
+                                    "You're awesome!",
+                                    "Hope you're having fun!",
+                                    "Good to see you laughing! :)",
+                                    "Smile at somebody today!",
+                                    "BE NICE!",
+                                    "I Hate Hate!",
+                                    "Have a great day!",
+                                    "You rock!",
+                                    "You got that!",
+                                    "No worries!",
+                                    "Smile!"};
 
   template <class Visit>
   void Fields(Visit& v) {

@@ -27,7 +27,9 @@ Canvas::Canvas(int size)
     : size_(size), pixels_(static_cast<std::size_t>(size) * size, Colour{0, 0, 0, 0}) {}
 
 void Canvas::Paint(const Box& box, const std::function<bool(Point)>& inside, Colour colour) {
-  const auto first = [this](double at) { return std::clamp(static_cast<int>(at * size_), 0, size_); };
+  const auto first = [this](double at) {
+    return std::clamp(static_cast<int>(at * size_), 0, size_);
+  };
   const auto last = [this](double at) {
     return std::clamp(static_cast<int>(at * size_) + 1, 0, size_);
   };
@@ -47,11 +49,10 @@ void Canvas::Paint(const Box& box, const std::function<bool(Point)>& inside, Col
 }
 
 void Canvas::Disc(Point centre, double radius, Colour colour) {
-  Paint({{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}},
-        [=](Point p) {
-          return Squared(p.x - centre.x) + Squared(p.y - centre.y) <= Squared(radius);
-        },
-        colour);
+  Paint(
+      {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}},
+      [=](Point p) { return Squared(p.x - centre.x) + Squared(p.y - centre.y) <= Squared(radius); },
+      colour);
 }
 
 void Canvas::Line(Point from, Point to, double width, Colour colour) {
@@ -61,26 +62,29 @@ void Canvas::Line(Point from, Point to, double width, Colour colour) {
   const double length = dx * dx + dy * dy;
   const Box box{{std::min(from.x, to.x) - half, std::min(from.y, to.y) - half},
                 {std::max(from.x, to.x) + half, std::max(from.y, to.y) + half}};
-  Paint(box,
-        [=](Point p) {
-          // The nearest point of the stroke's middle line, as a share of its length.
-          const double along =
-              length > 0.0 ? std::clamp(((p.x - from.x) * dx + (p.y - from.y) * dy) / length, 0.0, 1.0)
-                           : 0.0;
-          return Squared(p.x - from.x - along * dx) + Squared(p.y - from.y - along * dy) <=
-                 Squared(half);
-        },
-        colour);
+  Paint(
+      box,
+      [=](Point p) {
+        // The nearest point of the stroke's middle line, as a share of its length.
+        const double along =
+            length > 0.0
+                ? std::clamp(((p.x - from.x) * dx + (p.y - from.y) * dy) / length, 0.0, 1.0)
+                : 0.0;
+        return Squared(p.x - from.x - along * dx) + Squared(p.y - from.y - along * dy) <=
+               Squared(half);
+      },
+      colour);
 }
 
 void Canvas::RoundedSquare(Box box, double radius, Colour colour) {
-  Paint(box,
-        [=](Point p) {
-          const double nearX = std::clamp(p.x, box.from.x + radius, box.to.x - radius);
-          const double nearY = std::clamp(p.y, box.from.y + radius, box.to.y - radius);
-          return Squared(p.x - nearX) + Squared(p.y - nearY) <= Squared(radius);
-        },
-        colour);
+  Paint(
+      box,
+      [=](Point p) {
+        const double nearX = std::clamp(p.x, box.from.x + radius, box.to.x - radius);
+        const double nearY = std::clamp(p.y, box.from.y + radius, box.to.y - radius);
+        return Squared(p.x - nearX) + Squared(p.y - nearY) <= Squared(radius);
+      },
+      colour);
 }
 
 void Canvas::Cover(int x, int y, double coverage, Colour colour) {
@@ -98,9 +102,9 @@ std::string Canvas::Png() const {
   rgba.reserve(pixels_.size() * 4);
   for (const Colour& pixel : pixels_) {
     const bool clear = Byte(pixel.a) == 0;  // no colour under a fully transparent pixel
-    rgba.insert(rgba.end(), {clear ? std::uint8_t{0} : Byte(pixel.r),
-                             clear ? std::uint8_t{0} : Byte(pixel.g),
-                             clear ? std::uint8_t{0} : Byte(pixel.b), Byte(pixel.a)});
+    rgba.insert(rgba.end(),
+                {clear ? std::uint8_t{0} : Byte(pixel.r), clear ? std::uint8_t{0} : Byte(pixel.g),
+                 clear ? std::uint8_t{0} : Byte(pixel.b), Byte(pixel.a)});
   }
   return tools::PngFile(size_, size_, rgba);
 }

@@ -16,8 +16,8 @@ bool InHeart(Point p, Point middle, double scale) {
 
 void PaintHeart(Canvas& canvas, double scale, Colour colour) {
   const Point middle{0.5, 0.5};
-  canvas.Paint({{0.0, 0.0}, {1.0, 1.0}}, [=](Point p) { return InHeart(p, middle, scale); },
-               colour);
+  canvas.Paint(
+      {{0.0, 0.0}, {1.0, 1.0}}, [=](Point p) { return InHeart(p, middle, scale); }, colour);
 }
 
 // The points of one of the board's squares, `half` from the middle to a side.

@@ -84,7 +84,8 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
   pid_t pid = 0;
   {
     const ChildStreams streams(pipe);
-    const int failure = posix_spawnp(&pid, argv[0], &streams.actions, nullptr, argv.data(), environ);
+    const int failure =
+        posix_spawnp(&pid, argv[0], &streams.actions, nullptr, argv.data(), environ);
     if (failure != 0) {
       run.problem = arguments[0] + ": " + std::strerror(failure);
       return run;

@@ -71,16 +71,13 @@ int DesktopNotifications::Schedule(const LocalNotification& notification) {
 std::vector<std::string> DesktopNotifications::TimerCommand(const LocalNotification& notification,
                                                             const std::string& unit) const {
   std::vector<std::string> command{
-      "systemd-run",
-      "--user",
+      "systemd-run", "--user",
       // A timer needs a moment in the future: no delay is one second.
       "--on-active=" + std::to_string(std::max<long long>(notification.delay.count(), 1)) + "s",
       "--unit=" + unit,
       "--description=Tessaro reminder for " + LocalTimeIn(notification.delay) + ": " +
           notification.message,
-      "--",
-      "notify-send",
-      "--app-name=Tessaro"};
+      "--", "notify-send", "--app-name=Tessaro"};
   if (PlainName(notification.smallIcon)) {
     command.push_back("--icon=" + (iconsFolder_ / (notification.smallIcon + ".png")).string());
   }

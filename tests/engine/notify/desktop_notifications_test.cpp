@@ -83,7 +83,8 @@ TEST_F(DesktopNotificationsTest, AnIconThatIsNoPlainNameIsLeftOut) {
   odd.smallIcon = "";
   service.Schedule(odd);
   for (const auto& run : Runs()) {
-    for (const std::string& argument : run) EXPECT_THAT(argument, ::testing::Not(HasSubstr("--icon")));
+    for (const std::string& argument : run)
+      EXPECT_THAT(argument, ::testing::Not(HasSubstr("--icon")));
   }
 }
 
