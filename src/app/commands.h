@@ -124,6 +124,13 @@ struct PlayOptions {
 };
 int RunPlay(const PlayOptions& options);
 
+// The reminders the game left with the user's service manager (engine/notify/
+// desktop_notifications.h): listed, or with `cancel` stopped, through systemctl --user.
+struct RemindersOptions {
+  bool cancel = false;
+};
+int RunReminders(const RemindersOptions& options);
+
 // What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
 // until then (and as RunPlay does where there is no display), with the seed as for the window.
 int RunStart(std::optional<std::uint32_t> seed);
