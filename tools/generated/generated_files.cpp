@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
 
@@ -24,6 +26,23 @@ void WriteFiles(const std::filesystem::path& folder, const std::vector<OutputFil
     out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
   }
+}
+
+int GeneratorMain(int argc, char** argv, const char* usage,
+                  const std::function<std::vector<OutputFile>()>& make) {
+  if (argc != 2) {
+    std::fprintf(stderr, "error: usage: %s\n", usage);
+    return 2;
+  }
+  try {
+    const std::vector<OutputFile> files = make();
+    WriteFiles(argv[1], files);
+    std::printf("wrote %zu files into %s\n", files.size(), argv[1]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace tessaro::tools
