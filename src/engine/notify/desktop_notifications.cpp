@@ -38,6 +38,15 @@ std::string LocalTimeIn(std::chrono::seconds delay) {
   return text;
 }
 
+std::string DollarsKept(const std::string& word) {
+  std::string kept;
+  for (const char c : word) {
+    kept += c;
+    if (c == '$') kept += '$';
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::optional<std::string> NoUserBus() {
@@ -70,18 +79,23 @@ int DesktopNotifications::Schedule(const LocalNotification& notification) {
 
 std::vector<std::string> DesktopNotifications::TimerCommand(const LocalNotification& notification,
                                                             const std::string& unit) const {
-  std::vector<std::string> command{
-      "systemd-run", "--user",
-      // A timer needs a moment in the future: no delay is one second.
-      "--on-active=" + std::to_string(std::max<long long>(notification.delay.count(), 1)) + "s",
-      "--unit=" + unit,
-      "--description=Tessaro reminder for " + LocalTimeIn(notification.delay) + ": " +
-          notification.message,
-      "--", "notify-send", "--app-name=Tessaro"};
+  std::vector<std::string> command{"notify-send", "--app-name=Tessaro"};
   if (PlainName(notification.smallIcon)) {
     command.push_back("--icon=" + (iconsFolder_ / (notification.smallIcon + ".png")).string());
   }
   command.insert(command.end(), {"--", notification.title, notification.message});
+  // The service manager puts its variables in place of $NAME and ${NAME} in a command line;
+  // "$$" keeps a dollar sign as it is.
+  for (std::string& word : command) word = DollarsKept(word);
+  command.insert(
+      command.begin(),
+      {"systemd-run", "--user",
+       // A timer needs a moment in the future: no delay is one second.
+       "--on-active=" + std::to_string(std::max<long long>(notification.delay.count(), 1)) + "s",
+       "--unit=" + unit,
+       "--description=Tessaro reminder for " + LocalTimeIn(notification.delay) + ": " +
+           notification.message,
+       "--"});
   return command;
 }
 

@@ -33,8 +33,9 @@ class DesktopNotifications : public NotificationService {
   int Schedule(const LocalNotification& notification) override;
 
   // The argument vector of systemd-run that schedules `notification` as the timer `unit`. Every
-  // text is one argument, and notify-send reads the title and message after "--", so no message
-  // is ever taken for an option.
+  // text is one argument, notify-send reads the title and message after "--", so no message is
+  // ever taken for an option, and dollar signs are doubled, so the service manager shows them as
+  // they are instead of putting its variables in their place.
   std::vector<std::string> TimerCommand(const LocalNotification& notification,
                                         const std::string& unit) const;
 

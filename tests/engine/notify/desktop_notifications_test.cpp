@@ -67,13 +67,23 @@ TEST_F(DesktopNotificationsTest, AReminderIsAUserTimerThatRunsNotifySend) {
 
 TEST_F(DesktopNotificationsTest, AMessageIsOneArgumentWhateverItHolds) {
   for (const std::string message :
-       {"-u critical", "--help", "; rm -rf ~ #", "$(reboot) `id` \"quoted\" 'single'", "a\nb"}) {
+       {"-u critical", "--help", "; rm -rf ~ #", "`id` \"quoted\" 'single' %n", "a\nb"}) {
     LocalNotification odd = kReminder;
     odd.message = message;
     service.Schedule(odd);
     EXPECT_EQ(Runs().back().back(), message);
     EXPECT_EQ(Runs().back().end()[-3], "--") << "notify-send takes no option after this";
   }
+}
+
+TEST_F(DesktopNotificationsTest, DollarSignsReachTheServiceManagerDoubled) {
+  LocalNotification priced = kReminder;
+  priced.title = "$HOME";
+  priced.message = "$(reboot) costs $5 ${USER}";
+  service.Schedule(priced);
+  const std::vector<std::string> run = Runs().back();
+  EXPECT_THAT(std::vector<std::string>(run.end() - 2, run.end()),
+              ElementsAre("$$HOME", "$$(reboot) costs $$5 $${USER}"));
 }
 
 TEST_F(DesktopNotificationsTest, AnIconThatIsNoPlainNameIsLeftOut) {
