@@ -84,7 +84,7 @@ struct SelfplayOptions {
   int games = 10;
   std::uint32_t seed = 0;
   std::string level = "classic";
-  int depth = 4;           // of the classic level
+  int depth = 4;  // of the classic level
   int budget = kStrongBudget;
   bool drawRules = false;
   int maxMoves = 200;
@@ -129,9 +129,9 @@ struct HeadlessOptions {
   std::string scene;
   int frames = 600;
   float dt = 1.0f / 60.0f;
-  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;  // the scenes folder; see ScenesFolder (session/data_folder.h)
   MatchChoices sides;
-  std::string script;  // a script file; none when empty
+  std::string script;      // a script file; none when empty
   std::uint32_t seed = 0;  // mixed into the match's seeding (session/sides.h)
 };
 int RunHeadless(const HeadlessOptions& options);
@@ -140,7 +140,7 @@ int RunHeadless(const HeadlessOptions& options);
 // With --frames or --screenshot the frames have a fixed length and the run ends after them.
 struct WindowOptions {
   std::string scene = "MainMenu";
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
@@ -160,7 +160,7 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
 // asked for) the match plays headless, the computer taking any person's side.
 struct PlayOptions {
   MatchChoices sides;
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
@@ -168,6 +168,13 @@ struct PlayOptions {
   std::optional<std::uint32_t> seed;
 };
 int RunPlay(const PlayOptions& options);
+
+// The reminders the game left with the user's service manager (engine/notify/
+// desktop_notifications.h): listed, or with `cancel` stopped, through systemctl --user.
+struct RemindersOptions {
+  bool cancel = false;
+};
+int RunReminders(const RemindersOptions& options);
 
 // What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
 // until then (and as RunPlay does where there is no display), with the seed as for the window.

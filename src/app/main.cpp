@@ -153,7 +153,8 @@ void AddSideOptions(CLI::App& command, tessaro::app::MatchChoices& sides) {
 // --scenes: the folder the scenes are read from.
 void AddScenesOption(CLI::App& command, std::string& scenes) {
   command.add_option("--scenes", scenes,
-                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+                     "the scenes folder (default: $TESSARO_SCENES, else ../share/tessaro/scenes "
+                     "from the program's folder)");
 }
 
 // --seed of a window launch: the match's own seed, drawn anew each launch unless chosen.
@@ -209,6 +210,13 @@ void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& stat
   play->callback([&] { status = tessaro::app::RunPlay(options); });
 }
 
+void AddRemindersCommand(CLI::App& app, tessaro::app::RemindersOptions& options, int& status) {
+  CLI::App* reminders =
+      app.add_subcommand("reminders", "list the reminders the game left on this desktop");
+  reminders->add_flag("--cancel", options.cancel, "cancel them all");
+  reminders->callback([&] { status = tessaro::app::RunReminders(options); });
+}
+
 void AddSampleCommand(CLI::App& app, int& status) {
   app.add_subcommand("sample", "replay a short game on the terminal")->callback([&] {
     status = tessaro::app::RunSampleGame();
@@ -241,6 +249,8 @@ int main(int argc, char** argv) {
   tessaro::app::PlayOptions playOptions;
   AddPlayCommand(app, playOptions, status);
   AddSampleCommand(app, status);
+  tessaro::app::RemindersOptions remindersOptions;
+  AddRemindersCommand(app, remindersOptions, status);
   // Plain `tessaro` takes a seed too; before a command's name it would be lost.
   std::optional<std::uint32_t> startSeed;
   CLI::Option* startSeedOption = AddLaunchSeedOption(app, startSeed);

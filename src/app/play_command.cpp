@@ -13,7 +13,7 @@
 #include "match/game_manager.h"
 #include "script/script.h"
 #include "script/script_runner.h"
-#include "session/engine_setup.h"
+#include "session/data_folder.h"
 #include "session/headless_board.h"
 #include "session/match_watch.h"
 #include "session/scene_session.h"
