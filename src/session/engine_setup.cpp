@@ -1,7 +1,5 @@
 #include "session/engine_setup.h"
 
-#include <cstdlib>
-
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_components.h"
@@ -44,15 +42,6 @@ engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
               },
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};
-}
-
-std::filesystem::path ScenesFolder(const std::string& chosen) {
-  if (!chosen.empty()) return chosen;
-  if (const char* fromEnvironment = std::getenv("TESSARO_SCENES");
-      fromEnvironment != nullptr && *fromEnvironment != '\0') {
-    return fromEnvironment;
-  }
-  return TESSARO_SCENES_DIR;
 }
 
 }  // namespace tessaro::app

@@ -4,6 +4,7 @@
 #include "shell/activate_on_click.h"
 #include "shell/main_menu.h"
 #include "shell/menu_item.h"
+#include "shell/set_android_notification.h"
 
 namespace tessaro {
 
@@ -16,6 +17,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
   registry.Register<MenuItem>("MenuItem");
   registry.Register<ActivateOnClick>("ActivateOnClick")
       .Action("Activate", &ActivateOnClick::Activate);
+  registry.Register<SetAndroidNotification>("SetAndroidNotification");
 }
 
 }  // namespace tessaro

@@ -1,10 +1,11 @@
 // The menu scene holds what its controls need: each button reaches its action, About shows the
-// about panel in place of the controls and Close brings them back.
+// about panel in place of the controls and Close brings them back, and a start leaves a reminder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/notify/recorded_notifications.h"
 #include "engine/platform/application.h"
 #include "engine/platform/recording_browser.h"
 #include "engine/platform/web_address.h"
@@ -24,6 +25,7 @@ class MenuScene : public ::testing::Test {
  protected:
   MenuScene() {
     engine::Application::Shared().SetBrowser(browser);
+    engine::NotificationService::SetShared(notifications);
     const std::optional<std::string> problem = session.Load("MainMenu");
     EXPECT_FALSE(problem) << *problem;
     session.loop().RunFrame(kFrame);
@@ -39,8 +41,9 @@ class MenuScene : public ::testing::Test {
 
   engine::Time clock;
   app::SceneSession session{TESSARO_SCENES_DIR, clock};
-  std::shared_ptr<engine::RecordingBrowser> browser =
-      std::make_shared<engine::RecordingBrowser>();
+  std::shared_ptr<engine::RecordingBrowser> browser = std::make_shared<engine::RecordingBrowser>();
+  std::shared_ptr<engine::RecordedNotifications> notifications =
+      std::make_shared<engine::RecordedNotifications>();
 };
 
 TEST_F(MenuScene, PlayStartsTheBoardScene) {
@@ -72,6 +75,11 @@ TEST_F(MenuScene, AboutShowsItsPanelInPlaceOfTheControlsAndCloseBringsThemBack) 
 TEST_F(MenuScene, QuitAsksTheAppToClose) {
   Press("Controls/Quit");
   EXPECT_TRUE(engine::Application::Shared().quitRequested());
+}
+
+TEST_F(MenuScene, EachStartLeavesOneReminderFromTheMaker) {
+  ASSERT_EQ(notifications->scheduled.size(), 1u);
+  EXPECT_EQ(notifications->scheduled[0].title, "Larkmoor");
 }
 
 // The title and the tagline carry their four shades, laid out by the design step.
