@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/window/gl_object.h"
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 namespace tessaro::engine {
 

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/window/gl_object.h"
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 namespace tessaro::engine {
 

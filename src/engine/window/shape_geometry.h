@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/mesh_kind.h"
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 namespace tessaro::engine {
 

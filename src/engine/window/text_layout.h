@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/window/font_atlas.h"
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 namespace tessaro::engine {
 

@@ -51,7 +51,7 @@ std::shared_ptr<AnimatorController> FigureController() {
                          {{"Idle", bob, "", "", 1, false},
                           {"Hidden", hide, "", "Hide", 1, true},
                           {"Spin", spin, "Spin", "", 1, false}},
-                         "Idle"}};
+                         "Idle", {}, 0.0f}};
   return controller;
 }
 
@@ -183,7 +183,7 @@ TEST_F(AnimatorTest, MissingTargetsAndReceiversAreLoggedOnce) {
   auto lost = Clip("lost", 1.0f, true, {{"Nope", TrackProperty::position, 0, {{0.0f, {1, 1, 1}}}}},
                    {{0.0f, "NobodyListens"}});
   auto controller = std::make_shared<AnimatorController>();
-  controller->layers = {{"Base", {{"Lost", lost, "", "", 1, false}}, ""}};
+  controller->layers = {{"Base", {{"Lost", lost, "", "", 1, false}}, "", {}, 0.0f}};
   animator->controller = controller;
   LogRecorder log(Log::Shared());
   for (int i = 0; i < 5; ++i) animator->Step(0.5f);
