@@ -48,9 +48,8 @@ void AddEventsIn(const std::vector<AnimationEvent>& events, float from, float to
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(TrackProperty) {
-  static constexpr EnumEntry kEntries[] = {{"position", 0}, {"rotation", 1},
-                                           {"scale", 2},    {"active", 3},
-                                           {"color", 4},    {"orientation", 5}};
+  static constexpr EnumEntry kEntries[] = {{"position", 0}, {"rotation", 1}, {"scale", 2},
+                                           {"active", 3},   {"color", 4},    {"orientation", 5}};
   return kEntries;
 }
 
@@ -93,8 +92,8 @@ std::optional<std::string> AnimationTrack::Problem() const {
              std::to_string(count);
     }
     if (property == TrackProperty::orientation && !IsTurn(keys[i].value)) {
-      return "key " + std::to_string(i) + ": an orientation is a quaternion, neither all zero nor " +
-             "beyond any length";
+      return "key " + std::to_string(i) +
+             ": an orientation is a quaternion, neither all zero nor " + "beyond any length";
     }
   }
   return std::nullopt;

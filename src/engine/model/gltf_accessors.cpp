@@ -78,8 +78,8 @@ std::optional<AccessorView> FloatView(const tinygltf::Model& document, int index
   const bool fraction = view->normalized() && (kind == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
                                                kind == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
   if (kind != TINYGLTF_COMPONENT_TYPE_FLOAT && !(fractions && fraction)) {
-    problem = Named(index) + (fractions ? "expected floats or normalised unsigned integers"
-                                        : "expected floats");
+    problem = Named(index) +
+              (fractions ? "expected floats or normalised unsigned integers" : "expected floats");
     return std::nullopt;
   }
   return view;

@@ -99,17 +99,17 @@ std::optional<std::string> ReadGltfFile(const fs::path& file, const fs::path& ro
   std::string err;
   std::string warn;
   const std::string folder = file.parent_path().string();
-  const bool binary = bytes.size() >= 4 && bytes[0] == 'g' && bytes[1] == 'l' && bytes[2] == 'T' &&
-                      bytes[3] == 'F';
+  const bool binary =
+      bytes.size() >= 4 && bytes[0] == 'g' && bytes[1] == 'l' && bytes[2] == 'T' && bytes[3] == 'F';
   if (bytes.size() > UINT32_MAX) return "is too large";
   const auto length = static_cast<unsigned int>(bytes.size());
   bool read = false;
   try {
-    read = binary ? reader.LoadBinaryFromMemory(&document, &err, &warn, bytes.data(), length,
-                                                folder)
-                  : reader.LoadASCIIFromString(&document, &err, &warn,
-                                               reinterpret_cast<const char*>(bytes.data()),
-                                               length, folder);
+    read = binary
+               ? reader.LoadBinaryFromMemory(&document, &err, &warn, bytes.data(), length, folder)
+               : reader.LoadASCIIFromString(&document, &err, &warn,
+                                            reinterpret_cast<const char*>(bytes.data()), length,
+                                            folder);
   } catch (const std::exception& error) {
     err = error.what();
   }

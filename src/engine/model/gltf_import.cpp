@@ -85,12 +85,13 @@ std::optional<std::string> ReadPlacement(const tinygltf::Node& node, ModelNode& 
     return std::nullopt;
   }
   if (node.translation.size() == 3) {
-    into.position = MirroredX(glm::vec3(node.translation[0], node.translation[1],
-                                        node.translation[2]));
+    into.position =
+        MirroredX(glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
   }
   if (node.rotation.size() == 4) {
     const glm::quat turn(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                         static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]));
+                         static_cast<float>(node.rotation[1]),
+                         static_cast<float>(node.rotation[2]));
     if (glm::length(turn) < 1e-6f) return "its rotation is not a turn (all zeros)";
     into.rotation = MirroredX(glm::normalize(turn));
   }
@@ -152,7 +153,8 @@ std::optional<std::string> ImportNodes(const tinygltf::Model& document, Model& m
 std::string DecodedUri(const std::string& uri) {
   std::string decoded;
   for (std::size_t i = 0; i < uri.size(); ++i) {
-    if (uri[i] == '%' && i + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+    if (uri[i] == '%' && i + 2 < uri.size() &&
+        std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
         std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
       decoded += static_cast<char>(std::stoi(uri.substr(i + 1, 2), nullptr, 16));
       i += 2;
@@ -245,15 +247,17 @@ std::optional<std::string> ImportSkins(
         places.index[static_cast<std::size_t>(source.skeleton)] >= 0) {
       skin.root = places.index[static_cast<std::size_t>(source.skeleton)];
     }
-    auto inverseBinds = std::make_shared<std::vector<glm::mat4>>(source.joints.size(),
-                                                                 glm::mat4(1.0f));
+    auto inverseBinds =
+        std::make_shared<std::vector<glm::mat4>>(source.joints.size(), glm::mat4(1.0f));
     if (source.inverseBindMatrices >= 0) {
       std::vector<glm::mat4> read;
       if (auto problem = ReadMatrices(document, source.inverseBindMatrices, read)) {
         return named + *problem;
       }
-      if (read.size() < source.joints.size()) return named + "fewer inverse bind matrices than joints";
-      for (std::size_t j = 0; j < source.joints.size(); ++j) (*inverseBinds)[j] = MirroredX(read[j]);
+      if (read.size() < source.joints.size())
+        return named + "fewer inverse bind matrices than joints";
+      for (std::size_t j = 0; j < source.joints.size(); ++j)
+        (*inverseBinds)[j] = MirroredX(read[j]);
     }
     bindPoses.push_back(std::move(inverseBinds));
     model.skins.push_back(std::move(skin));

@@ -54,10 +54,12 @@ std::optional<std::string> ReadInfluences(const tinygltf::Model& document,
   if (joints < 0 || Attribute(primitive, "WEIGHTS_0") < 0) {
     return "its node has a skin, but it has no JOINTS_0 and WEIGHTS_0";
   }
-  if (auto problem = ReadJointNumbers(document, joints, data.joints)) return "JOINTS_0: " + *problem;
+  if (auto problem = ReadJointNumbers(document, joints, data.joints))
+    return "JOINTS_0: " + *problem;
   const std::size_t vertices = data.positions.size();
   if (data.joints.size() != vertices) return "JOINTS_0 does not have one value per vertex";
-  if (auto problem = ReadPerVertex(document, primitive, "WEIGHTS_0", vertices, data.weights, true)) {
+  if (auto problem =
+          ReadPerVertex(document, primitive, "WEIGHTS_0", vertices, data.weights, true)) {
     return problem;
   }
   for (std::size_t v = 0; v < vertices; ++v) {
@@ -144,7 +146,8 @@ void AddPrimitive(PrimitiveData data, std::int32_t material, Mesh& mesh) {
     const glm::vec2 uv = data.uvs.empty() ? glm::vec2(0.0f) : data.uvs[v];
     geometry.vertices.push_back(
         {MirroredX(data.positions[v]), MirroredX(data.normals[v]), {uv.x, 1.0f - uv.y}});
-    if (!data.joints.empty()) mesh.influences.push_back({glm::u8vec4(data.joints[v]), data.weights[v]});
+    if (!data.joints.empty())
+      mesh.influences.push_back({glm::u8vec4(data.joints[v]), data.weights[v]});
   }
   const auto first = static_cast<std::uint32_t>(geometry.indices.size());
   for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
@@ -188,7 +191,8 @@ std::optional<std::string> ImportMeshes(
     const std::string named = "mesh " + Quoted(mesh->name);
     if (!names.insert(mesh->name).second) return "two meshes are named " + Quoted(mesh->name);
     const int skin = skinOfMesh[m];
-    const std::size_t jointCount = skin >= 0 ? bindPoses[static_cast<std::size_t>(skin)]->size() : 0;
+    const std::size_t jointCount =
+        skin >= 0 ? bindPoses[static_cast<std::size_t>(skin)]->size() : 0;
     for (std::size_t p = 0; p < source.primitives.size(); ++p) {
       PrimitiveData data;
       if (auto problem = ReadPrimitive(document, source.primitives[p], jointCount, data)) {

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/gtc/type_precision.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
-#include <glm/gtc/type_precision.hpp>
 #include <memory>
 #include <string>
 #include <vector>

@@ -89,12 +89,15 @@ class ComponentRegistry {
   void RegisterAsset(std::string section, AssetHooks<T> hooks = {}) {
     static_assert(HasFields<T>, "asset records list their fields");
     AssetKind kind{
-        std::move(section), typeid(T), field_detail::TypeNameOf<T>(),
+        std::move(section),
+        typeid(T),
+        field_detail::TypeNameOf<T>(),
         []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
         [](void* asset, FieldVisitor& visitor) { static_cast<T*>(asset)->Fields(visitor); },
         [](void* asset, const std::string& name) { static_cast<T*>(asset)->name = name; },
         [](const void* asset) { return ProblemOf(*static_cast<const T*>(asset)); },
-        nullptr, nullptr};
+        nullptr,
+        nullptr};
     if (hooks.load != nullptr) {
       kind.load = [load = hooks.load](void* asset, const AssetLoading& loading) {
         return load(*static_cast<T*>(asset), loading);

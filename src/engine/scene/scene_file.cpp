@@ -147,7 +147,8 @@ class SceneBuilder {
   GameObject& BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
                           const fs::path& baseDir);
   void PlaceModel(const json& name, const JsonPlace& place, GameObject& object);
-  GameObject* MadeByModel(GameObject* parent, const std::string& name, const JsonPlace& place) const;
+  GameObject* MadeByModel(GameObject* parent, const std::string& name,
+                          const JsonPlace& place) const;
   GameObject& BuildIncluded(const json& entry, const JsonPlace& place, GameObject* parent,
                             const fs::path& baseDir);
   void Fill(const json& entry, const JsonPlace& place, GameObject& object, const fs::path& baseDir);
@@ -289,9 +290,8 @@ void SceneBuilder::ReadAssetTable(const AssetKind& kind, const AssetSource& sour
 GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
                                       const fs::path& baseDir) {
   if (!entry.is_object()) Fail(place, "expected an object");
-  static constexpr std::string_view kKeys[] = {"name",       "tag",      "layer",   "active",
-                                               "transform",  "model",    "components",
-                                               "children",   "include"};
+  static constexpr std::string_view kKeys[] = {
+      "name", "tag", "layer", "active", "transform", "model", "components", "children", "include"};
   for (const auto& [key, unused] : entry.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
       Fail(place / key, "unknown key " + Quoted(key) + " of an object");

@@ -51,7 +51,9 @@ std::shared_ptr<AnimatorController> FigureController() {
                          {{"Idle", bob, "", "", 1, false},
                           {"Hidden", hide, "", "Hide", 1, true},
                           {"Spin", spin, "Spin", "", 1, false}},
-                         "Idle", {}, 0.0f}};
+                         "Idle",
+                         {},
+                         0.0f}};
   return controller;
 }
 
