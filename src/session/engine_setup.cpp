@@ -1,7 +1,5 @@
 #include "session/engine_setup.h"
 
-#include <cstdlib>
-
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
 #include "engine/model/model_components.h"
@@ -18,6 +16,7 @@
 #include "match/match_components.h"
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
+#include "shell/shell_components.h"
 
 namespace tessaro::app {
 
@@ -32,6 +31,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   RegisterPresentationComponents(registry);
   RegisterPlayersComponents(registry);
   RegisterMatchComponents(registry);
+  RegisterShellComponents(registry);
 }
 
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
@@ -44,15 +44,6 @@ engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
               },
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};
-}
-
-std::filesystem::path ScenesFolder(const std::string& chosen) {
-  if (!chosen.empty()) return chosen;
-  if (const char* fromEnvironment = std::getenv("TESSARO_SCENES");
-      fromEnvironment != nullptr && *fromEnvironment != '\0') {
-    return fromEnvironment;
-  }
-  return TESSARO_SCENES_DIR;
 }
 
 }  // namespace tessaro::app

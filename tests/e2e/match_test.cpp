@@ -50,7 +50,7 @@ void PlayPersonToTheEnd(BoardMatch& match) {
                                  app::kTurnBound));
     if (session.PersonToMove()) match.TapFirstHighlightedMove();
   }
-  ASSERT_TRUE(session.Over()) << app::ResultText(match.field());
+  ASSERT_TRUE(session.Over()) << app::ResultText(match.field(), false);
 }
 
 bool Shown(const engine::ObjectRef& display) {
