@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
+#include "engine/model/model_components.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/taps.h"
@@ -23,6 +24,7 @@ namespace tessaro::app {
 void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterSceneComponents(registry);
   engine::RegisterRenderComponents(registry);
+  engine::RegisterModelComponents(registry);
   engine::RegisterAnimComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterPhysicsComponents(registry);

@@ -206,6 +206,31 @@ TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
   }
 }
 
+// The people drawn by the program, skinned on the graphics card: each stands where the scene puts
+// it, in its own clothes (a red t-shirt, the police suit), and not where the sky or the grass is.
+TEST(PeopleDemoPicture, ShowsThePeopleInTheirClothesWhereTheyStand) {
+  const Image picture =
+      Picture({"window", "--scene", "PeopleDemo", "--frames", "2"}, Temp("people_demo.png"));
+  SceneOnPicture scene{"PeopleDemo"};
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  const auto chest = [&](const std::string& person) {
+    const glm::ivec2 pixel = scene.PixelOf(
+        scene.Object(person + "/Armature/Hips/Spine/Chest").transform().position());
+    return picture.At(pixel.x, pixel.y);
+  };
+  const glm::u8vec4 sky = picture.At(640, 4);
+  for (const char* person : {"Walker", "Waver", "Cop", "Runner"}) {
+    const glm::u8vec4 seen = chest(person);
+    EXPECT_GT(glm::distance(glm::vec3(seen), glm::vec3(sky)), 60.0f) << person;
+    EXPECT_FALSE(seen.g > seen.r + 20 && seen.g > seen.b + 20) << person << ": grass";
+  }
+  const glm::u8vec4 tShirt = chest("Walker");
+  EXPECT_GT(tShirt.r, tShirt.g + 60) << "red t-shirt";
+  const glm::u8vec4 suit = chest("Cop");
+  EXPECT_GT(suit.b, suit.r) << "police suit";
+  EXPECT_LT(Brightness(suit), 90) << "police suit";
+}
+
 struct BadRun {
   std::string name;
   std::vector<std::string> arguments;

@@ -252,11 +252,9 @@ void JsonFieldWriter::Visit(std::string_view name, AssetSlot& field) {
     Put(name, nullptr);
     return;
   }
-  for (const auto& [entryName, entry] : context_.scene.assets().Entries(field.kind)) {
-    if (entry == asset) {
-      Put(name, entryName);
-      return;
-    }
+  if (const std::string* entryName = context_.scene.assets().NameOf(field.kind, asset.get())) {
+    Put(name, *entryName);
+    return;
   }
   Unwritable(name, "it names an asset that is in none of the scene's tables");
 }

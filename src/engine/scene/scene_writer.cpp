@@ -96,6 +96,7 @@ class Imager {
 Json Imager::Head() const {
   Json head{{"name", scene_.name()}};
   if (Json layers = Layers(); !layers.empty()) head["layers"] = std::move(layers);
+  if (const auto& files = scene_.assets().files(); !files.empty()) head["assets"] = files;
   for (const AssetKind& kind : registry_.assetKinds()) {
     if (Json table = Table(kind); !table.empty()) head[kind.section] = std::move(table);
   }
@@ -115,10 +116,12 @@ Json Imager::Layers() const {
 Json Imager::Table(const AssetKind& kind) const {
   Json table = Json::object();
   const std::shared_ptr<void> made = kind.create();
-  for (const auto& [name, asset] : scene_.assets().Entries(kind.kind)) {
+  for (const auto& [name, entry] : scene_.assets().Entries(kind.kind)) {
+    // Entries of the shared asset files, and those a loaded entry made, stay where they came from.
+    if (!entry.source.empty()) continue;
     const std::string place = kind.section + "/" + name;
     JsonFieldWriter writer({scene_, registry_, nullptr, nullptr, place});
-    kind.visitFields(asset.get(), writer);
+    kind.visitFields(entry.asset.get(), writer);
     JsonFieldWriter madeWriter({scene_, registry_, nullptr, nullptr, place, true});
     kind.visitFields(made.get(), madeWriter);
     table[name] = Beyond(writer.written(), madeWriter.written());
