@@ -16,6 +16,7 @@
 #include "match/match_components.h"
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
+#include "scenery/scenery_components.h"
 #include "shell/shell_components.h"
 
 namespace tessaro::app {
@@ -31,6 +32,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   RegisterPresentationComponents(registry);
   RegisterPlayersComponents(registry);
   RegisterMatchComponents(registry);
+  RegisterSceneryComponents(registry);
   RegisterShellComponents(registry);
 }
 

@@ -13,4 +13,10 @@ std::shared_ptr<void> SceneAssets::Find(std::type_index kind, std::string_view n
   return found != table->second.end() ? found->second : nullptr;
 }
 
+const SceneAssets::Table& SceneAssets::Entries(std::type_index kind) const {
+  static const Table kNone;
+  auto table = tables_.find(kind);
+  return table != tables_.end() ? table->second : kNone;
+}
+
 }  // namespace tessaro::engine

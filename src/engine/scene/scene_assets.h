@@ -22,11 +22,15 @@ class SceneAssets {
     return std::static_pointer_cast<T>(Find(typeid(T), name));
   }
 
+  using Table = std::map<std::string, std::shared_ptr<void>, std::less<>>;
+
   void Add(std::type_index kind, std::string name, std::shared_ptr<void> asset);
   std::shared_ptr<void> Find(std::type_index kind, std::string_view name) const;
+  // Every asset of a kind, by name; an empty table for a kind the scene has none of.
+  const Table& Entries(std::type_index kind) const;
 
  private:
-  std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> tables_;
+  std::map<std::type_index, Table> tables_;
 };
 
 }  // namespace tessaro::engine

@@ -94,20 +94,6 @@ bool IsLayerNumber(const json& value) {
          value.get<std::int64_t>() <= 31;
 }
 
-// The placement a scene file gives an object: local position, rotation (Euler degrees) and scale.
-struct TransformEntry {
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 scale{1.0f};
-
-  template <class Visit>
-  void Fields(Visit& v) {
-    v("position", position);
-    v("rotation", rotation);
-    v("scale", scale);
-  }
-};
-
 class SceneBuilder {
  public:
   SceneBuilder(const ComponentRegistry& registry, const Time& clock, fs::path root)
@@ -141,6 +127,9 @@ class SceneBuilder {
   template <class Step>
   void Nested(const JsonPlace& place, const Step& build);
   fs::path IncludedFile(const json& path, const JsonPlace& place, const fs::path& baseDir) const;
+  // Keeps what the included file gave `object`, before the entry's own properties, components
+  // and children, for writing the scene back.
+  void NoteIncluded(const GameObject& object, const fs::path& file);
 
   const ComponentRegistry& registry_;
   const Time& clock_;
@@ -177,6 +166,10 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     const std::optional<fs::path> resolved = ResolveInside(root_, file, problem);
     if (!resolved) Fail(top, "the file " + problem);
     includeStack_.push_back(*resolved);
+    scene_->source().folder = resolved->parent_path();
+  } else {
+    std::error_code unchecked;
+    scene_->source().folder = fs::weakly_canonical(baseDir, unchecked);
   }
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
   ReadAssets(document, top);
@@ -258,6 +251,7 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
     object = &BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
   });
   includeStack_.pop_back();
+  NoteIncluded(*object, file);
   if (entry.contains("name")) {
     if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
     object->name = entry["name"].get<std::string>();
@@ -303,8 +297,8 @@ void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, Gam
     const json& transform = entry["transform"];
     if (!transform.is_object()) Fail(place / "transform", "expected an object");
     Transform& placement = object.transform();
-    TransformEntry values{placement.localPosition(), placement.localRotation(),
-                          placement.localScale()};
+    Placement values{placement.localPosition(), placement.localRotation(),
+                     placement.localScale()};
     JsonFieldReader reader(transform, place / "transform", Context(&object));
     values.Fields(reader);
     reader.RejectUnknownKeys({}, "a transform");
@@ -367,6 +361,15 @@ void SceneBuilder::ReadFields() {
     reader.WireEvents(component);
     if (auto problem = component.type().problem(component)) Fail(pending.place, *problem);
   }
+}
+
+void SceneBuilder::NoteIncluded(const GameObject& object, const fs::path& file) {
+  IncludedObject included{file, ObjectProperties::Of(object), {}, {}};
+  for (const auto& component : object.components()) included.components.push_back(component);
+  for (const GameObject* child : object.children()) {
+    included.children.push_back(child->weak_from_this());
+  }
+  scene_->source().NoteIncluded(object, std::move(included));
 }
 
 fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
