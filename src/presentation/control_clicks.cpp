@@ -8,7 +8,7 @@
 
 namespace tessaro {
 
-void ControlClicks::Start() {
+void ControlClicks::Awake() {
   for (engine::GameObject* root : scene().roots()) {
     for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
       button->onClick.AddListener(engine::CallWhileAlive(this, &ControlClicks::Click));

@@ -7,7 +7,7 @@
 namespace tessaro {
 
 // The controls' click: every button of the scene, pressed, and every switch, flipped, plays it
-// (also those switched off when the scene begins).
+// (also those switched off when the scene begins), from the moment the scene begins.
 class ControlClicks : public engine::Component {
  public:
   engine::ComponentRef<engine::AudioSource> click;
@@ -19,7 +19,7 @@ class ControlClicks : public engine::Component {
 
   void Click();
 
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace tessaro

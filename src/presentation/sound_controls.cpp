@@ -8,6 +8,12 @@
 #include "engine/ui/gui.h"
 
 namespace tessaro {
+namespace {
+
+// As bold as the controls' labels beside it.
+const engine::GUIStyle kLevelStyle{.fontSize = 16, .fontStyle = engine::FontStyle::bold};
+
+}  // namespace
 
 std::optional<std::string> SoundControls::Problem() const {
   if (!(step > 0.0f && step <= 1.0f)) return "step must be more than 0 and at most 1";
@@ -27,8 +33,9 @@ void SoundControls::Update() {
 void SoundControls::OnGUI() {
   const engine::AudioService& audio = engine::AudioService::Shared();
   const long percent = std::lround(audio.volume() * 100.0f);
-  engine::Gui::Shared().Label(
-      levelRect, audio.muted() ? "Muted" : "Volume " + std::to_string(percent) + "%");
+  engine::Gui::Shared().Label(levelRect,
+                              audio.muted() ? "Muted" : "Volume " + std::to_string(percent) + "%",
+                              kLevelStyle);
 }
 
 void SoundControls::Quieter() {

@@ -74,11 +74,16 @@ TEST_F(MatchSounds, ControlsClickAndAnUndonePlacementIsHeardLeavingTheBoard) {
   EXPECT_THAT(audio->Names(), ElementsAre("take", "click", "click"));
 }
 
-TEST_F(MatchSounds, NothingIsHeardWhileMuted) {
-  audio->SetMuted(true);
+TEST_F(MatchSounds, TheVolumeStepsAndTheMuteSwitchBelowTheControlsHold) {
   BoardMatch match(kPersons);
-  ASSERT_EQ(match.Run(Turns({{"w0", "a7"}}) + "wait 2\npress Undo\nwait 2\n"), "");
-  EXPECT_THAT(audio->played, IsEmpty());
+  ASSERT_EQ(match.Run("press Quieter\npress Quieter\n"), "");
+  EXPECT_NEAR(audio->volume(), 0.4f, 1e-6f);
+  ASSERT_EQ(match.Run("toggle Mute on\n" + Turns({{"w0", "a7"}}) + "wait 2\npress Undo\nwait 2\n"),
+            "");
+  EXPECT_TRUE(audio->muted());
+  // Only the two steps were heard, at the volume each left.
+  ASSERT_THAT(audio->Names(), ElementsAre("click", "click"));
+  EXPECT_NEAR(audio->played[1].gain, 0.6f * 0.4f, 1e-6f);
 }
 
 }  // namespace
