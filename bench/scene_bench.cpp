@@ -1,19 +1,19 @@
 // Frames of the whole board scene (scenes/Tessaro.json) run headless as the window runs them:
-// no frame waits for a search. One frame while the computer thinks, one at rest with thirty people
-// moving round the board, and the longest frame of a match of the computer against itself.
+// no frame waits for a search. One frame while the computer thinks, one at rest (with the crowd
+// round the board moving), and the longest frame of a match of the computer against itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "allocation_count.h"
-#include "board_with_people.h"
 #include "engine/runtime/manual_thread_pool.h"
 #include "engine/runtime/thread_pool.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "match/game_manager.h"
+#include "people_count.h"
 #include "session/scene_session.h"
 #include "session/sides.h"
 
@@ -48,6 +48,7 @@ class ComputerMatch {
   bool Over() const { return game_->currState == GameManager::GameState::GameOver; }
   std::size_t Moves() const { return game_->millsField->history.size(); }
   double time() const { return clock_.time; }
+  int People() { return bench::PeopleIn(*session_.scenes().activeScene()); }
 
  private:
   engine::Time clock_;
@@ -65,7 +66,9 @@ void BM_BoardFrameWhileTheComputerThinks(benchmark::State& state) {
 BENCHMARK(BM_BoardFrameWhileTheComputerThinks)->Unit(benchmark::kMicrosecond);
 
 // White is a person who has not moved yet: every coin has landed and nothing changes from frame
-// to frame but the idle animations. Such a frame should not touch the heap.
+// to frame but the idle animations and the crowd round the board (its people's two animation
+// layers with their fades, the cops' switches, the guests dressed again every five seconds).
+// Such a frame should not touch the heap but for those changes (a redressing, a cop's switch).
 void BM_BoardFrameAtRest(benchmark::State& state) {
   engine::ManualThreadPool searches;
   ComputerMatch match(searches, {false, true});
@@ -75,27 +78,9 @@ void BM_BoardFrameAtRest(benchmark::State& state) {
   for (auto _ : state) match.Frame();
   state.counters["allocations_per_frame"] = benchmark::Counter(
       static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
+  state.counters["people"] = static_cast<double>(match.People());
 }
 BENCHMARK(BM_BoardFrameAtRest)->Unit(benchmark::kMicrosecond);
-
-// The board at rest with `people` people walking, sitting, smoking and waving round it: their
-// animators' two layers with their fades, headless (the window's figure is in window_bench).
-void BM_BoardWithPeopleFrame(benchmark::State& state) {
-  engine::ManualThreadPool searches;
-  engine::Time clock;
-  app::SceneSession session(TESSARO_SCENES_DIR, clock);
-  session.AddSetupStep([&searches](engine::Scene& scene) {
-    app::ApplySides(scene, {false, true});
-    app::UseSearchPool(scene, searches);
-  });
-  bench::ActivateBoardWithPeople(session, clock, static_cast<int>(state.range(0)));
-  for (int frame = 0; frame < 120; ++frame) session.loop().RunFrame(kFrameTime);
-  const bench::AllocationCount counted;
-  for (auto _ : state) session.loop().RunFrame(kFrameTime);
-  state.counters["allocations_per_frame"] = benchmark::Counter(
-      static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_BoardWithPeopleFrame)->Arg(30)->ArgName("people")->Unit(benchmark::kMicrosecond);
 
 // One iteration is a whole match on the machine's worker threads; the counters give its longest
 // frame and its length.

@@ -1,7 +1,7 @@
 // Frames drawn by the OpenGL renderer at 1280 x 720, finished on the graphics side (glFinish), in
 // a hidden window: SDL's offscreen driver without a display, an X window under xvfb-run. Last, the
-// whole window frame of the board scene at rest, and of the board scene with thirty people round
-// it, with their heap allocations counted.
+// whole window frame of the board scene at rest with the crowd round its board, with its heap
+// allocations counted.
 //   ./build/release/bench/window_bench
 //   xvfb-run -a ./build/release/bench/window_bench
 #include <benchmark/benchmark.h>
@@ -13,7 +13,6 @@
 #include <string>
 
 #include "allocation_count.h"
-#include "board_with_people.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -22,13 +21,13 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/frame_target.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_session.h"
 #include "match/game_manager.h"
+#include "people_count.h"
 #include "session/engine_setup.h"
 #include "session/scene_session.h"
 #include "session/sides.h"
@@ -183,7 +182,6 @@ class BoardWindow {
   // Why the window did not open; empty when it did.
   const std::string& problem() const { return problem_; }
   app::SceneSession& session() { return session_; }
-  const Time& clock() const { return clock_; }
   void Frame() { window_->Run(session_.loop(), {1, kFrameTime, {}}, problem_); }
 
   // Settles for two seconds, then measures one frame an iteration with the game's own heap
@@ -208,7 +206,10 @@ class BoardWindow {
 };
 
 // A whole window frame of the board scene at rest: every coin has landed and nothing changes from
-// frame to frame but the idle animations. Such a frame should not touch the heap.
+// frame to frame but the idle animations and the crowd round the board: its people's animation
+// (two layers each, with fades), their skinning on the graphics card and their shadows. The
+// figure to watch is fps, at least 30 with the crowd's thirty people. Such a frame should not
+// touch the heap but for the crowd's changes (a guest's redressing, a cop's switch of prop).
 void BM_BoardFrameAtRestInWindow(benchmark::State& state) {
   BoardWindow board;
   if (!board.problem().empty()) return state.SkipWithError(board.problem().c_str());
@@ -221,28 +222,9 @@ void BM_BoardFrameAtRestInWindow(benchmark::State& state) {
   }
   while (game->currState != GameManager::GameState::RequestedMove) board.Frame();
   board.Measure(state);
+  state.counters["people"] = bench::PeopleIn(*board.session().scenes().activeScene());
 }
 BENCHMARK(BM_BoardFrameAtRestInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same window frame with `people` people round the board, walking, running, sitting, waving
-// and so on: their animation (two layers each, with fades), their skinning on the graphics card
-// and their shadows. The figure to watch is fps, at least 30 with thirty people.
-void BM_BoardWithPeopleInWindow(benchmark::State& state) {
-  BoardWindow board;
-  if (!board.problem().empty()) return state.SkipWithError(board.problem().c_str());
-  try {
-    bench::ActivateBoardWithPeople(board.session(), board.clock(),
-                                   static_cast<int>(state.range(0)));
-  } catch (const SceneFileError& error) {
-    return state.SkipWithError(error.what());
-  }
-  board.Measure(state);
-}
-BENCHMARK(BM_BoardWithPeopleInWindow)
-    ->Arg(30)
-    ->ArgName("people")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 }  // namespace
 }  // namespace tessaro::engine

@@ -48,7 +48,10 @@ TEST(HeadlessScript, FailuresAndBadInputHaveTheirOwnStatus) {
       {"", "press Nothing\n", 1, "failed: line 1 \"press Nothing\": no button \"Nothing\""},
       {"--white computer --black computer", "run-until-over 2\n", 1,
        "failed: line 1 \"run-until-over 2\": the game was not over within 2 s (not over:"},
-      {"--white computer --black computer", "run-until-turn\n", 1, "before a person was to move"},
+      // Bounded by the hour a match is given, not the two minutes a turn is: how long the
+      // computers play depends on every draw of the shared generator, the crowd's included.
+      {"--white computer --black computer", "run-until-turn 3600\n", 1,
+       "before a person was to move"},
       {"", "wait 1\ntap e9\n", 2, "line 2 \"tap e9\": no point or bank slot \"e9\"\n"},
       {"--white nobody", "wait 1\n", 2, "error: --white: nobody not in {person,computer}"},
   };

@@ -21,7 +21,10 @@
 namespace tessaro::window_test {
 namespace {
 
-constexpr int kFrames = 330;  // 5.5 s: the coins are home and white is to move
+// 5.5 s in frames of 50 ms: the coins are home and white is to move. Long frames keep the run short
+// under a software renderer drawing the people round the board.
+constexpr float kFrameTime = 0.05f;
+constexpr int kFrames = 110;
 constexpr glm::vec2 kPictureSize{1280.0f, 720.0f};
 
 class BoardPicture : public testing::Test {
@@ -29,7 +32,8 @@ class BoardPicture : public testing::Test {
   static void SetUpTestSuite() {
     const std::filesystem::path file = Temp("board_picture.png");
     const Finished run =
-        RunTessaro({"play", "--screenshot", file.string(), "--frames", std::to_string(kFrames)});
+        RunTessaro({"play", "--screenshot", file.string(), "--frames", std::to_string(kFrames),
+                    "--dt", std::to_string(kFrameTime)});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::string problem;
     std::optional<engine::Image> image = engine::ReadImage(file, problem);
@@ -53,7 +57,7 @@ class BoardPicture : public testing::Test {
 
   static engine::Image* picture_;
   engine::Time clock_;
-  app::HeadlessBoard twin_{TESSARO_SCENES_DIR, {}, clock_, [](const std::string&) {}};
+  app::HeadlessBoard twin_{TESSARO_SCENES_DIR, {}, clock_, [](const std::string&) {}, kFrameTime};
 };
 
 engine::Image* BoardPicture::picture_ = nullptr;
