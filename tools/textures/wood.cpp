@@ -57,9 +57,10 @@ Colour Wood(const WoodKind& kind, double x, double y) {
   const double across = y + kind.wander * warp;
   const double depth = 0.15 + 1.3 * Noise(x * 0.16, 0.5, kind.seed + 11);
   const double rings = std::sqrt(across * across + depth * depth) * kind.ringsPerUnit;
-  const double ring = rings - std::floor(rings);
-  // Each ring pales from its dark late wood into the next year's early wood.
-  const double late = ring * ring * ring * ring;
+  // Each year's ring is dark late wood fading into pale early wood on either side; the fade has no
+  // step, so the grain stays smooth where a texel covers much of the table.
+  const double fromLate = std::abs(2.0 * (rings - std::floor(rings)) - 1.0);
+  const double late = fromLate * fromLate * fromLate * fromLate * fromLate * fromLate;
   const double fibre = Noise(x * 2.5, y * 70.0, kind.seed + 23);
   const double tone = 0.93 + 0.12 * fibre - 0.05 * warp;
   const Colour wood = Mix(kind.early, kind.late, 0.15 + 0.7 * late);
