@@ -58,7 +58,9 @@ void GameManager::OnMoveDone(Move move) {
   blacksTurn = millsField->blacksTurn;
   if (currState != GameState::Moving) return;
   Coin* coin = MoveCoin(move);
-  if (coin != nullptr && !MillsField::IsBankField(move.to)) onCoinPlayed.Invoke(&coin->gameObject());
+  if (coin != nullptr && !MillsField::IsBankField(move.to)) {
+    onCoinPlayed.Invoke(&coin->gameObject());
+  }
 }
 
 // The source anchor keeps naming the coin until another coin arrives there.

@@ -49,8 +49,8 @@ void CollectFrom(GameObject& object, DrawList& list) {
     if (std::shared_ptr<const Mesh> mesh = renderer.sharedMesh.get()) {
       CollectModelMesh(renderer, std::move(mesh), model, list);
     } else {
-      list.meshes.push_back({renderer.mesh, renderer.size, model, renderer.sharedMaterial(), nullptr,
-                             0, nullptr, renderer.castShadows});
+      list.meshes.push_back({renderer.mesh, renderer.size, model, renderer.sharedMaterial(),
+                             nullptr, 0, nullptr, renderer.castShadows});
     }
   });
   object.ForEachComponent<TextMesh>([&list, &model](const TextMesh& text) {
