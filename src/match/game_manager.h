@@ -58,6 +58,10 @@ class GameManager : public engine::Component {
   GameEvent<> onMill;
   GameEvent<> onCoinTaken;
   GameEvent<> onWin;
+  // The coin of each move played (a placement, slide or jump; a take leaves the mover's coin
+  // marked), and every time moves are taken back or the match starts again.
+  GameEvent<engine::GameObject*> onCoinPlayed;
+  GameEvent<> onMovesCleared;
   std::shared_ptr<MillsField> millsField;
   GameState currState = GameState::WaitForStart;
   AnchorList anchors;  // the board's, then white's bank's, then black's bank's
@@ -86,6 +90,8 @@ class GameManager : public engine::Component {
     v("onMill", onMill);
     v("onCoinTaken", onCoinTaken);
     v("onWin", onWin);
+    v("onCoinPlayed", onCoinPlayed);
+    v("onMovesCleared", onMovesCleared);
   }
 
   // Scene start.
@@ -99,7 +105,8 @@ class GameManager : public engine::Component {
   void RequestMove();
   void OnPlayerMove(Move move, nmmPlayer* player);
   void OnMoveDone(Move move);
-  void MoveCoin(Move move);
+  // Glides the coin on the move's source to its target; returns it (null when there is none).
+  Coin* MoveCoin(Move move);
   void NewMill(ClosedMill mill);
   void OnGameOver(bool blackWins);
   void OnAnimationDone(Coin* coin);

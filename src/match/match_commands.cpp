@@ -43,6 +43,7 @@ void GameManager::Restart() {
   blackPlayer->ResetUI();
   whitePlayer->ResetUI();
   HideWinDisplays();
+  onMovesCleared.Invoke();
   InitializeField();
   blackPlayer->millsField = millsField;
   whitePlayer->millsField = millsField;

@@ -56,19 +56,24 @@ void GameManager::NewMill(ClosedMill mill) {
 
 void GameManager::OnMoveDone(Move move) {
   blacksTurn = millsField->blacksTurn;
-  if (currState == GameState::Moving) MoveCoin(move);
+  if (currState != GameState::Moving) return;
+  Coin* coin = MoveCoin(move);
+  if (coin != nullptr && !MillsField::IsBankField(move.to)) {
+    onCoinPlayed.Invoke(&coin->gameObject());
+  }
 }
 
 // The source anchor keeps naming the coin until another coin arrives there.
-void GameManager::MoveCoin(Move move) {
+Coin* GameManager::MoveCoin(Move move) {
   Anchor* source = GetAnchor(ToAnchorPoint(move.from));
   Anchor* target = GetAnchor(ToAnchorPoint(move.to));
-  if (source == nullptr || target == nullptr) return;
+  if (source == nullptr || target == nullptr) return nullptr;
   Coin* coin = source->GetCoin();
-  if (coin == nullptr) return;
+  if (coin == nullptr) return nullptr;
   target->SetCoin(coin);
   coin->MoveToAnchor(target);
   TellGlide(*coin, move);
+  return coin;
 }
 
 void GameManager::TellGlide(const Coin& coin, Move move) {
@@ -137,7 +142,8 @@ void GameManager::UndidMove(Move move) {
   HideWinDisplays();
   // Glides the coin from the move's target back to its source; the board's history keeps the
   // move as it was played.
-  OnMoveDone(move.Invert());
+  MoveCoin(move.Invert());
+  onMovesCleared.Invoke();
 }
 
 void GameManager::ShowBankOfSideToMove() const {

@@ -6,6 +6,7 @@
 #include "presentation/coin.h"
 #include "presentation/coin_home.h"
 #include "presentation/control_clicks.h"
+#include "presentation/last_move_marker.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
 #include "presentation/reload_on_click.h"
@@ -30,6 +31,9 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
       .Action("HideThinking", &ThinkingText::HideThinking);
   registry.Register<CoinHome>("CoinHome");
   registry.Register<Coin>("Coin");
+  registry.Register<LastMoveMarker>("LastMoveMarker")
+      .Action("Mark", &LastMoveMarker::Mark)
+      .Action("Clear", &LastMoveMarker::Clear);
   registry.Register<ToggleHandler>("ToggleHandler");
   registry.Register<ReloadOnClick>("ReloadOnClick")
       .Action("ReloadLevel", &ReloadOnClick::ReloadLevel);

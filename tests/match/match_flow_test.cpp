@@ -233,5 +233,31 @@ TEST(GameManagerTest, ASideLookupThatFindsNoPlayerOrBankStopsBuildsWithChecks) {
   }
 }
 
+// What the last move's marker hears: the coin of every placement and slide (a take leaves the
+// mover's coin marked), and a clearing on every undo and restart.
+TEST(GameManagerTest, TellsTheCoinOfEachPlayedMoveAndClearsOnUndoAndRestart) {
+  BoardScene board;
+  std::vector<engine::GameObject*> played;
+  int cleared = 0;
+  board.game->onCoinPlayed.AddListener([&](engine::GameObject* coin) { played.push_back(coin); });
+  board.game->onMovesCleared.AddListener([&] { ++cleared; });
+  board.StartMatch();
+  board.DeliverRecord(kBeforeWhitesMill);
+  board.Deliver("g7");
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(played.back(), &board.CoinAt(At("g7"))->gameObject());
+  EXPECT_EQ(played[1], &board.CoinAt(At("a4"))->gameObject());
+  board.Deliver("xb4");
+  EXPECT_EQ(played.size(), 5u) << "the take";
+  EXPECT_EQ(cleared, 0);
+
+  board.game->UndoMove();
+  EXPECT_EQ(cleared, 1);
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  EXPECT_EQ(played.size(), 5u) << "a coin gliding back is no move";
+  board.game->Restart();
+  EXPECT_EQ(cleared, 2);
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -71,6 +71,21 @@ TEST_F(BoardPicture, ShowsTheWoodenBoardWithItsDarkLines) {
   }
 }
 
+// The board's points are walnut with a brass pin; the table before the board is a darker wood.
+TEST_F(BoardPicture, ShowsInlaidPointsAndTheTableAroundTheBoard) {
+  const glm::u8vec4 wood = At({-2.5f, 0.0f, 1.5f});
+  for (const glm::vec3 point : {glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(3.0f, 0.0f, 3.0f)}) {
+    const glm::u8vec4 pin = At(point);
+    const glm::u8vec4 rim = At(point + glm::vec3(0.09f, 0.0f, 0.0f));
+    EXPECT_LT(Brightness(rim), 0.6f * Brightness(wood)) << point.x << "," << point.z;
+    EXPECT_GT(Brightness(pin), 1.5f * Brightness(rim)) << point.x << "," << point.z;
+    EXPECT_GT(pin.r, pin.b + 50) << "brass";
+  }
+  const glm::u8vec4 table = At({0.0f, -0.3f, -4.6f});
+  EXPECT_GT(table.r, table.b + 30) << "wood";
+  EXPECT_LT(Brightness(table), 0.8f * Brightness(wood));
+}
+
 TEST_F(BoardPicture, ShowsEighteenCoinsInTwoColoursOnTheirSlots) {
   int coins = 0;
   for (const CoinHome* home : {game().whiteHome.get(), game().blackHome.get()}) {

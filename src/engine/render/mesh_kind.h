@@ -17,7 +17,9 @@ namespace tessaro::engine {
 //   torus     a ring lying flat: outer diameter x by z, tube thickness y
 //   limb      a low-poly figure's arm, leg or body part: a tapered prism hanging down from the
 //             object (its joint) along -y, x wide and z deep at the top, narrower at the far end
-enum class MeshKind : std::int32_t { box, sphere, cylinder, capsule, plane, torus, limb };
+//   coin      a coin lying flat: diameter x by z, thickness y, its edge bevelled round and its
+//             face sunk a little inside a raised rim
+enum class MeshKind : std::int32_t { box, sphere, cylinder, capsule, plane, torus, limb, coin };
 
 std::span<const EnumEntry> EnumEntries(MeshKind);
 

@@ -31,6 +31,9 @@ class Renderer : public Component {
   std::vector<AssetRef<Material>> sharedMaterials;
   // When it names a mesh, that mesh is drawn (in the object's space, `size` aside) for the shape.
   ModelMesh sharedMesh;
+  // Off for what only frames the scene (a room's walls, a table): it takes shadows but casts none,
+  // so the light's view of the shadow casters stays as small as what stands on the table.
+  bool castShadows = true;
 
   template <class Visit>
   void Fields(Visit& v) {
@@ -38,6 +41,7 @@ class Renderer : public Component {
     v("size", size);
     v("materials", sharedMaterials);
     v("sharedMesh", sharedMesh);
+    v("castShadows", castShadows);
   }
   std::optional<std::string> Problem() const;
 

@@ -37,7 +37,8 @@ void CollectModelMesh(const Renderer& renderer, std::shared_ptr<const Mesh> mesh
   const auto& materials = renderer.sharedMaterials;
   for (std::uint32_t i = 0; i < mesh->submeshes.size(); ++i) {
     const Material* material = i < materials.size() ? materials[i].get() : nullptr;
-    list.meshes.push_back({renderer.mesh, renderer.size, model, material, mesh, i, skin});
+    list.meshes.push_back(
+        {renderer.mesh, renderer.size, model, material, mesh, i, skin, renderer.castShadows});
   }
 }
 
@@ -48,8 +49,8 @@ void CollectFrom(GameObject& object, DrawList& list) {
     if (std::shared_ptr<const Mesh> mesh = renderer.sharedMesh.get()) {
       CollectModelMesh(renderer, std::move(mesh), model, list);
     } else {
-      list.meshes.push_back(
-          {renderer.mesh, renderer.size, model, renderer.sharedMaterial(), nullptr, 0, nullptr});
+      list.meshes.push_back({renderer.mesh, renderer.size, model, renderer.sharedMaterial(),
+                             nullptr, 0, nullptr, renderer.castShadows});
     }
   });
   object.ForEachComponent<TextMesh>([&list, &model](const TextMesh& text) {

@@ -29,6 +29,7 @@ struct MeshDraw {
   std::shared_ptr<const Mesh> modelMesh;  // drawn in place of the shape when set
   std::uint32_t submesh = 0;
   const SkinnedMeshRenderer* skin = nullptr;
+  bool castsShadow = true;
 };
 
 struct TextDraw {

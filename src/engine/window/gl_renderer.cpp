@@ -122,6 +122,7 @@ struct GlRenderer::Prepared {
   Bounds bounds;   // in the world
   float distance;  // of the bounds' centre from the camera, along its view
   std::optional<GLintptr> joints;
+  bool castsShadow;
 
   void Draw() const { mesh->Draw(first, count); }
 };
@@ -200,7 +201,8 @@ std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw
                     draw.model,
                     {},
                     0.0f,
-                    std::nullopt};
+                    std::nullopt,
+                    draw.castsShadow};
   if (draw.skin != nullptr) {
     const JointPalette::Posed posed = joints_.Pose(*draw.skin, *draw.modelMesh);
     prepared.model = posed.frame;
@@ -232,6 +234,7 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
       continue;
     }
     (prepared->joints ? frame.opaqueSkinned : frame.opaque).push_back(*prepared);
+    if (!prepared->castsShadow) continue;
     casters = casters ? casters->Union(prepared->bounds) : prepared->bounds;
   }
   joints_.Upload();
@@ -278,6 +281,7 @@ void GlRenderer::DrawShadows(const Frame& frame) {
     depth->program.Use();
     ShaderProgram::Set(depth->lightViewProjection, frame.lightViewProjection);
     for (const Prepared& item : skinned ? frame.opaqueSkinned : frame.opaque) {
+      if (!item.castsShadow) continue;
       if (item.joints) joints_.Bind(*item.joints);
       ShaderProgram::Set(depth->model, item.model);
       item.Draw();

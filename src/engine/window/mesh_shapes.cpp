@@ -85,6 +85,28 @@ MeshGeometry LimbMesh(float length, float topRadius, float bottomRadius, int seg
   return Lathe({bottomCap, side, topCap}, segments);
 }
 
+MeshGeometry CoinMesh(const CoinProfile& coin, int segments) {
+  const float top = coin.height * 0.5f;
+  const float shoulder = coin.radius - coin.bevel;
+  const float rimInside = shoulder - coin.rim;
+  const int steps = 6;
+  const OutlineRun lower = Arc(coin.bevel, shoulder, -top + coin.bevel, -kHalfPi, 0, steps);
+  const OutlineRun upper = Arc(coin.bevel, shoulder, top - coin.bevel, 0, kHalfPi, steps);
+  // From the middle of the bottom round the bevelled edge and onto the rim: one smooth surface.
+  OutlineRun edge{{0, lower.front().height, {0, -1}}};
+  Extend(edge, lower);
+  Extend(edge, upper);
+  const float rimHeight = upper.back().height;
+  edge.push_back({rimInside, rimHeight, {0, 1}});
+  // The rim's inner wall slopes down to the sunk face.
+  const float slope = coin.recess * 0.5f;
+  const float face = rimHeight - coin.recess;
+  const glm::vec2 wall = glm::normalize(glm::vec2(-coin.recess, slope));
+  const OutlineRun inner{{rimInside, rimHeight, wall}, {rimInside - slope, face, wall}};
+  const OutlineRun sunk{{rimInside - slope, face, {0, 1}}, {0, face, {0, 1}}};
+  return Lathe({edge, inner, sunk}, segments);
+}
+
 MeshGeometry Scaled(MeshGeometry mesh, const glm::vec3& scale) {
   for (MeshVertex& vertex : mesh.vertices) {
     vertex.position *= scale;

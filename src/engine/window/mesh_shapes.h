@@ -22,6 +22,16 @@ MeshGeometry TorusMesh(float ringRadius, float tubeRadius, int segments = 48, in
 // A low-poly limb hanging down from its joint at the origin: a prism `length` long with flat
 // ends, tapering from `topRadius` at the joint to `bottomRadius` at the far end.
 MeshGeometry LimbMesh(float length, float topRadius, float bottomRadius, int segments = 8);
+// A coin lying on the XZ plane, `height` thick: its edge rounded by a bevel of radius `bevel`
+// above and below, and its top face sunk `recess` inside a flat rim `rim` wide within the bevel.
+struct CoinProfile {
+  float radius;
+  float height;
+  float bevel;
+  float rim;
+  float recess;
+};
+MeshGeometry CoinMesh(const CoinProfile& coin, int segments = 48);
 
 // The mesh stretched by `scale` along its axes (every part of `scale` above zero), its normals
 // turned to stay square to the surface.

@@ -94,18 +94,23 @@ vec3 LampLight(vec3 n) {
   return sum;
 }
 
-// The share of light that reaches the point: four filtered taps around it in the shadow map,
-// each comparing four texels, so the shadow's edge fades over a few texels.
+// The share of light that reaches the point: a 3x3 grid of filtered taps around it in the shadow
+// map, each comparing four texels and weighed by a tent, so the shadow's edge fades evenly over
+// about four texels. The depth is pulled towards the light more where the light grazes the
+// surface, which keeps slopes from shadowing themselves.
 float Sunlit(float facing) {
   vec3 p = vShadowCoord.xyz / vShadowCoord.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float depth = p.z - mix(0.004, 0.0008, facing);
-  float spread = uShadowTexel * 1.2;
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-spread, -spread), depth));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(spread, -spread), depth));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-spread, spread), depth));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(spread, spread), depth));
-  return lit * 0.25;
+  float depth = p.z - mix(0.003, 0.0005, facing);
+  float spread = uShadowTexel * 1.5;
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      float weight = float((2 - abs(x)) * (2 - abs(y)));
+      lit += weight * texture(uShadowMap, vec3(p.xy + vec2(x, y) * spread, depth));
+    }
+  }
+  return lit / 16.0;
 }
 
 void main() {

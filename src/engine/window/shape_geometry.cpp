@@ -32,6 +32,14 @@ MeshGeometry Torus(const glm::vec3& size) {
   return Scaled(TorusMesh((diameter - tube) * 0.5f, tube * 0.5f), Footprint(size, diameter));
 }
 
+MeshGeometry Coin(const glm::vec3& size) {
+  const float diameter = std::min(size.x, size.z);
+  const float radius = diameter * 0.5f;
+  const CoinProfile profile{radius, size.y, std::min(size.y * 0.3f, radius * 0.2f), radius * 0.1f,
+                            std::min(size.y * 0.1f, radius * 0.05f)};
+  return Scaled(CoinMesh(profile), Footprint(size, diameter));
+}
+
 }  // namespace
 
 MeshGeometry ShapeGeometry(MeshKind kind, const glm::vec3& size) {
@@ -53,6 +61,8 @@ MeshGeometry ShapeGeometry(MeshKind kind, const glm::vec3& size) {
       return Torus(size);
     case MeshKind::limb:
       return Scaled(LimbMesh(1.0f, 0.5f, 0.5f * kLimbTaper), size);
+    case MeshKind::coin:
+      return Coin(size);
     case MeshKind::plane:
       break;
   }

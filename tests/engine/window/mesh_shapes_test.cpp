@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"flat_capsule", MeshKind::capsule, {2, 1, 2}, {{-1, -0.5f, -1}, {1, 0.5f, 1}}},
         ShapeCase{"plane", MeshKind::plane, kOdd, {{-1, 0, -1.5f}, {1, 0, 1.5f}}},
         ShapeCase{"torus", MeshKind::torus, {2, 0.5f, 3}, {{-1, -0.25f, -1.5f}, {1, 0.25f, 1.5f}}},
+        ShapeCase{"coin", MeshKind::coin, {2, 0.5f, 3}, {{-1, -0.25f, -1.5f}, {1, 0.25f, 1.5f}}},
         ShapeCase{"limb",
                   MeshKind::limb,
                   {0.4f, 1.5f, 0.3f},
