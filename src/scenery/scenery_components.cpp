@@ -2,8 +2,13 @@
 
 #include "engine/scene/component_registry.h"
 #include "scenery/animation_after_time.h"
+#include "scenery/camera_default.h"
+#include "scenery/centre_mark.h"
 #include "scenery/clothing.h"
 #include "scenery/cop_animation_handler.h"
+#include "scenery/load_scene_on_click.h"
+#include "scenery/move_object_controller.h"
+#include "scenery/moveable_object.h"
 #include "scenery/running_cop.h"
 #include "scenery/set_animator_active_delay.h"
 #include "scenery/set_random_skin.h"
@@ -21,6 +26,11 @@ void RegisterSceneryComponents(engine::ComponentRegistry& registry) {
   registry.Register<clothing>("clothing");
   registry.Register<SetRandomSkin>("SetRandomSkin");
   registry.Register<SetSkinColor>("SetSkinColor");
+  registry.Register<CameraDefault>("CameraDefault").Action("Reset", &CameraDefault::Reset);
+  registry.Register<MoveObjectController>("MoveObjectController");
+  registry.Register<MoveableObject>("MoveableObject");
+  registry.Register<CentreMark>("CentreMark");
+  registry.Register<LoadSceneOnClick>("LoadSceneOnClick").Action("Load", &LoadSceneOnClick::Load);
 }
 
 }  // namespace tessaro
