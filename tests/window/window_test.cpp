@@ -3,10 +3,13 @@
 // xvfb-run).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <sstream>
 #include <thread>
 
@@ -17,6 +20,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/window/image.h"
 #include "picture_check.h"
+#include "scenery/camera_default.h"
 #include "session/engine_setup.h"
 #include "tessaro_process.h"
 
@@ -24,6 +28,7 @@ namespace tessaro::window_test {
 namespace {
 
 using engine::Camera;
+using tessaro::CameraDefault;
 using engine::GameObject;
 using engine::Image;
 
@@ -39,8 +44,8 @@ class SceneOnPicture {
 
   const std::optional<std::string>& problem() const { return problem_; }
   const Camera* camera() const { return Camera::main(*scenes_.activeScene()); }
-  const GameObject& Object(const std::string& path) const {
-    const GameObject* object = scenes_.activeScene()->FindByPath(path);
+  GameObject& Object(const std::string& path) const {
+    GameObject* object = scenes_.activeScene()->FindByPath(path);
     EXPECT_NE(object, nullptr) << path;
     return *object;
   }
@@ -145,6 +150,71 @@ TEST_F(RenderDemoPicture, ControlsAreDrawnInTheirRectanglesAndTheDisabledOneGrey
   EXPECT_NEAR(reload.g, 88, 8);
   EXPECT_NEAR(reload.b, 48, 8);
   EXPECT_LT(undo.r - undo.b, reload.r - reload.b - 40) << "the greyed button keeps its colour";
+}
+
+// The workshop once its orbit camera has settled: yaw 0 and pitch 10 degrees put the camera
+// above the cabinet's front at the start distance, looking at its focus, and the cabinet's parts
+// are drawn where that view projects them.
+class WorkshopPicture : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    picture_ = new Image(Picture({"window", "--scene", "Workshop", "--frames", "90", "--dt", "0.02"},
+                                 Temp("workshop.png")));
+  }
+  static void TearDownTestSuite() { delete picture_; }
+
+  WorkshopPicture() {
+    GameObject& eye = scene.Object("Camera");
+    const auto& orbit = *eye.GetComponent<CameraDefault>();
+    const glm::vec3 focus = orbit.TargetLookAt->transform().position();
+    const float distance = std::clamp(orbit.Distance, orbit.DistanceMin, orbit.DistanceMax);
+    const float pitch = glm::radians(10.0f);
+    eye.transform().SetPosition(focus + distance * glm::vec3(0, std::sin(pitch), -std::cos(pitch)));
+    eye.transform().LookAt(focus);
+  }
+  // The colour where a point given in the cabinet's own space is drawn.
+  glm::u8vec4 OnCabinet(glm::vec3 local) const {
+    const glm::vec3 world = scene.Object("Cabinet").transform().TransformPoint(local);
+    return picture_->At(scene.PixelOf(world).x, scene.PixelOf(world).y);
+  }
+
+  static Image* picture_;
+  SceneOnPicture scene{"Workshop"};
+};
+
+Image* WorkshopPicture::picture_ = nullptr;
+
+bool Walnut(glm::u8vec4 p) {
+  return p.r > 60 && p.r > 2 * p.g - 10 && p.b < 40;
+}
+bool Brass(glm::u8vec4 p) {
+  return p.r > 180 && p.g > 120 && p.b < 110;
+}
+
+TEST_F(WorkshopPicture, TheCabinetStandsWhereTheOrbitLooks) {
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  EXPECT_TRUE(Walnut(OnCabinet({0, 0.31f, -0.352f}))) << "upper drawer";
+  EXPECT_TRUE(Walnut(OnCabinet({0.1f, 0.12f, -0.352f}))) << "lower drawer";
+  EXPECT_TRUE(Brass(OnCabinet({-0.24f, 0.31f, -0.365f}))) << "left knob of the upper drawer";
+  EXPECT_TRUE(Brass(OnCabinet({0.24f, 0.12f, -0.365f}))) << "right knob of the lower drawer";
+  EXPECT_TRUE(Brass(OnCabinet({0, 0.52f, -0.356f}))) << "name plate";
+  for (float side : {-0.62f, 0.62f}) {
+    const glm::u8vec4 beside = OnCabinet({side, 0.31f, -0.35f});
+    EXPECT_FALSE(Walnut(beside) || Brass(beside)) << "beside the cabinet at " << side;
+  }
+}
+
+TEST_F(WorkshopPicture, TheCrosshairMarksTheCentreAndFarAwayNoHintShows) {
+  int marked = 0;
+  for (int y = 350; y <= 370; ++y) {
+    for (int x = 630; x <= 650; ++x) marked += Brightness(picture_->At(x, y)) > 200;
+  }
+  EXPECT_GT(marked, 10);
+  int hint = 0;
+  for (int y = 670; y < 720; ++y) {
+    for (int x = 50; x < 250; ++x) hint += Brightness(picture_->At(x, y)) > 230;
+  }
+  EXPECT_EQ(hint, 0);
 }
 
 // Whatever scene the game ships, the window must show something of it.
