@@ -363,5 +363,43 @@ TEST(RealWindow, AnswersTheMouse) {
   EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
 }
 
+// The workshop in a real window: the wheel brings the orbit camera near the cabinet, and the hint
+// for the drawer looked at shows at the bottom left.
+TEST(RealWindow, WheelBringsTheCabinetNearAndItsHintShows) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
+  int found = 0;
+  RunTool({"xdotool", "version"}, &found);
+  if (found != 0) GTEST_SKIP() << "needs xdotool";
+  const std::filesystem::path shot = Temp("real_workshop.png");
+  std::filesystem::remove(shot);
+  TessaroProcess tessaro(
+      {"window", "--scene", "Workshop", "--frames", "1000000", "--screenshot", shot.string()},
+      Temp("real_workshop_stderr.txt"), std::getenv("DISPLAY"));
+  int status = 0;
+  std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
+                                std::to_string(tessaro.pid()), "--name", "^Tessaro$"},
+                               &status);
+  ASSERT_EQ(status, 0) << "no window appeared";
+  window = window.substr(0, window.find('\n'));
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+  pause();
+  RunTool({"xdotool", "mousemove", "--window", window, "640", "500"});
+  for (int notch = 0; notch < 4; ++notch) {
+    RunTool({"xdotool", "click", "4"});  // the wheel turned away from the player
+    pause();
+  }
+  tessaro.Terminate();
+  const Finished run = tessaro.Wait();
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::string problem;
+  const std::optional<Image> image = engine::ReadImage(shot, problem);
+  ASSERT_TRUE(image) << problem;
+  int written = 0;
+  for (int y = 670; y < 700; ++y) {
+    for (int x = 50; x < 250; ++x) written += Brightness(image->At(x, y)) > 230;
+  }
+  EXPECT_GT(written, 100) << "no hint at the bottom left";
+}
+
 }  // namespace
 }  // namespace tessaro::window_test
