@@ -4,9 +4,11 @@
 #include "presentation/anchor.h"
 #include "presentation/coin.h"
 #include "presentation/coin_home.h"
+#include "presentation/control_clicks.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
 #include "presentation/reload_on_click.h"
+#include "presentation/sound_controls.h"
 #include "presentation/thinking_text.h"
 #include "presentation/toggle_handler.h"
 
@@ -28,6 +30,11 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<ToggleHandler>("ToggleHandler");
   registry.Register<ReloadOnClick>("ReloadOnClick")
       .Action("ReloadLevel", &ReloadOnClick::ReloadLevel);
+  registry.Register<ControlClicks>("ControlClicks").Action("Click", &ControlClicks::Click);
+  registry.Register<SoundControls>("SoundControls")
+      .Action("Quieter", &SoundControls::Quieter)
+      .Action("Louder", &SoundControls::Louder)
+      .Action("SetMuted", &SoundControls::SetMuted);
 }
 
 }  // namespace tessaro
