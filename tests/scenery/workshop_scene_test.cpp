@@ -5,21 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/anim/anim_components.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input_event.h"
-#include "engine/physics/physics_components.h"
-#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_components.h"
 #include "played_scene.h"
 #include "scenery/camera_default.h"
 #include "scenery/move_object_controller.h"
-#include "scenery/scenery_components.h"
+#include "session/engine_setup.h"
 
 namespace tessaro {
 namespace {
@@ -32,11 +28,7 @@ const std::filesystem::path kScenes = TESSARO_SCENES_DIR;
 class WorkshopScene : public ::testing::Test {
  protected:
   WorkshopScene() {
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterAnimComponents(registry);
-    engine::RegisterUiComponents(registry);
-    engine::RegisterPhysicsComponents(registry);
-    RegisterSceneryComponents(registry);
+    app::RegisterComponentTypes(registry);
     played.Replace(engine::LoadSceneFile(kScenes / "Workshop.json", kScenes, registry,
                                          played.clock));
     played.Begin();
