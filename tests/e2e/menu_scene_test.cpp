@@ -56,6 +56,16 @@ TEST_F(MenuScene, PlayStartsTheBoardScene) {
   EXPECT_EQ(session.scenes().GetActiveSceneName(), "Tessaro");
 }
 
+TEST_F(MenuScene, WorkshopLeadsToTheWorkshopWhoseMenuControlLeadsBack) {
+  Press("Controls/Workshop");
+  session.loop().RunFrame(kFrame);
+  ASSERT_EQ(session.scenes().GetActiveSceneName(), "Workshop");
+  session.loop().RunFrame(kFrame);
+  Press("Menu");
+  session.loop().RunFrame(kFrame);
+  EXPECT_EQ(session.scenes().GetActiveSceneName(), "MainMenu");
+}
+
 TEST_F(MenuScene, WebSiteOpensTheMenusOwnWebAddress) {
   const std::string& website = Object("Menu").GetComponent<MainMenu>()->website;
   EXPECT_EQ(engine::WebAddressProblem(website), "");

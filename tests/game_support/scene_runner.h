@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
@@ -33,6 +34,8 @@ class SceneRunner {
     scene_ = pending_.get();
   }
   void Begin() { manager_.Activate(std::move(pending_)); }
+  // What runs around the scene in every frame: the input, the GUI pass.
+  void SetHooks(engine::FrameLoop::Hooks hooks) { loop_.SetHooks(std::move(hooks)); }
   void Frame(float dt = kFrameTime) { loop_.RunFrame(dt); }
   void Frames(int count, float dt = kFrameTime) { loop_.RunFrames(count, dt); }
   void RunFor(float seconds, float dt = kFrameTime);

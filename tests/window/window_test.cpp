@@ -3,10 +3,13 @@
 // xvfb-run).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/window/image.h"
 #include "picture_check.h"
+#include "scenery/camera_default.h"
 #include "session/engine_setup.h"
 #include "tessaro_process.h"
 
@@ -25,6 +29,7 @@ namespace tessaro::window_test {
 namespace {
 
 using engine::Camera;
+using tessaro::CameraDefault;
 using engine::GameObject;
 using engine::Image;
 
@@ -40,8 +45,8 @@ class SceneOnPicture {
 
   const std::optional<std::string>& problem() const { return problem_; }
   const Camera* camera() const { return Camera::main(*scenes_.activeScene()); }
-  const GameObject& Object(const std::string& path) const {
-    const GameObject* object = scenes_.activeScene()->FindByPath(path);
+  GameObject& Object(const std::string& path) const {
+    GameObject* object = scenes_.activeScene()->FindByPath(path);
     EXPECT_NE(object, nullptr) << path;
     return *object;
   }
@@ -148,6 +153,71 @@ TEST_F(RenderDemoPicture, ControlsAreDrawnInTheirRectanglesAndTheDisabledOneGrey
   EXPECT_LT(undo.r - undo.b, reload.r - reload.b - 40) << "the greyed button keeps its colour";
 }
 
+// The workshop once its orbit camera has settled: yaw 0 and pitch 10 degrees put the camera
+// above the cabinet's front at the start distance, looking at its focus, and the cabinet's parts
+// are drawn where that view projects them.
+class WorkshopPicture : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    picture_ = new Image(Picture({"window", "--scene", "Workshop", "--frames", "90", "--dt", "0.02"},
+                                 Temp("workshop.png")));
+  }
+  static void TearDownTestSuite() { delete picture_; }
+
+  WorkshopPicture() {
+    GameObject& eye = scene.Object("Camera");
+    const auto& orbit = *eye.GetComponent<CameraDefault>();
+    const glm::vec3 focus = orbit.TargetLookAt->transform().position();
+    const float distance = std::clamp(orbit.Distance, orbit.DistanceMin, orbit.DistanceMax);
+    const float pitch = glm::radians(10.0f);
+    eye.transform().SetPosition(focus + distance * glm::vec3(0, std::sin(pitch), -std::cos(pitch)));
+    eye.transform().LookAt(focus);
+  }
+  // The colour where a point given in the cabinet's own space is drawn.
+  glm::u8vec4 OnCabinet(glm::vec3 local) const {
+    const glm::vec3 world = scene.Object("Cabinet").transform().TransformPoint(local);
+    return picture_->At(scene.PixelOf(world).x, scene.PixelOf(world).y);
+  }
+
+  static Image* picture_;
+  SceneOnPicture scene{"Workshop"};
+};
+
+Image* WorkshopPicture::picture_ = nullptr;
+
+bool Walnut(glm::u8vec4 p) {
+  return p.r > 60 && p.r > 2 * p.g - 10 && p.b < 40;
+}
+bool Brass(glm::u8vec4 p) {
+  return p.r > 180 && p.g > 120 && p.b < 110;
+}
+
+TEST_F(WorkshopPicture, TheCabinetStandsWhereTheOrbitLooks) {
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  EXPECT_TRUE(Walnut(OnCabinet({0, 0.31f, -0.352f}))) << "upper drawer";
+  EXPECT_TRUE(Walnut(OnCabinet({0.1f, 0.12f, -0.352f}))) << "lower drawer";
+  EXPECT_TRUE(Brass(OnCabinet({-0.24f, 0.31f, -0.365f}))) << "left knob of the upper drawer";
+  EXPECT_TRUE(Brass(OnCabinet({0.24f, 0.12f, -0.365f}))) << "right knob of the lower drawer";
+  EXPECT_TRUE(Brass(OnCabinet({0, 0.52f, -0.356f}))) << "name plate";
+  for (float side : {-0.62f, 0.62f}) {
+    const glm::u8vec4 beside = OnCabinet({side, 0.31f, -0.35f});
+    EXPECT_FALSE(Walnut(beside) || Brass(beside)) << "beside the cabinet at " << side;
+  }
+}
+
+TEST_F(WorkshopPicture, TheCrosshairMarksTheCentreAndFarAwayNoHintShows) {
+  int marked = 0;
+  for (int y = 350; y <= 370; ++y) {
+    for (int x = 630; x <= 650; ++x) marked += Brightness(picture_->At(x, y)) > 200;
+  }
+  EXPECT_GT(marked, 10);
+  int hint = 0;
+  for (int y = 670; y < 720; ++y) {
+    for (int x = 50; x < 250; ++x) hint += Brightness(picture_->At(x, y)) > 230;
+  }
+  EXPECT_EQ(hint, 0);
+}
+
 // Whatever scene the game ships, the window must show something of it.
 TEST(ScenePictures, EverySceneWithAMainCameraIsDrawn) {
   int drawn = 0;
@@ -171,7 +241,7 @@ TEST(ScenePictures, EverySceneWithAMainCameraIsDrawn) {
 }
 
 // The menu as the game opens with it: the title in gold over the board, the tagline in cream
-// below it, and the four buttons along the bottom.
+// below it, and the five buttons along the bottom.
 TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
   const SceneOnPicture scene("MainMenu");
   ASSERT_FALSE(scene.problem()) << *scene.problem();
@@ -193,7 +263,8 @@ TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
   EXPECT_GT(count(tagline, {120, 14}, [](glm::u8vec4 p) { return Brightness(p) > 200; }), 300)
       << "no tagline";
   for (const char* path :
-       {"Controls/Play", "Controls/Website", "Controls/About", "Controls/Quit"}) {
+       {"Controls/Play", "Controls/Workshop", "Controls/Website", "Controls/About",
+        "Controls/Quit"}) {
     const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->rect;
     const glm::ivec2 centre{static_cast<int>(rect.x + rect.width / 2),
                             static_cast<int>(rect.y + rect.height / 2)};
@@ -314,85 +385,120 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRun{"play_headless", {"play"}, kNoDisplay, 0, "no display"}),
     [](const auto& test) { return test.param.name; });
 
+// Why a real window cannot be driven here, or nothing: it needs an X display (xvfb-run) and
+// xdotool.
+std::optional<std::string> NoWindowToDrive() {
+  if (std::getenv("DISPLAY") == nullptr) return "needs an X display (xvfb-run)";
+  int found = 0;
+  RunTool({"xdotool", "version"}, &found);
+  if (found != 0) return "needs xdotool";
+  return std::nullopt;
+}
+
+void Pause(int milliseconds = 600) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// A scene in a real window on the X display, driven by xdotool; its last frame is the picture.
+class DrivenWindow {
+ public:
+  DrivenWindow(const std::string& scene, const std::string& name)
+      : shot_(Temp(name + ".png")),
+        tessaro_({"window", "--scene", scene, "--frames", "1000000", "--screenshot", shot_.string()},
+                 Temp(name + "_stderr.txt"), std::getenv("DISPLAY")) {
+    int status = 0;
+    window_ = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
+                       std::to_string(tessaro_.pid()), "--name", "^Tessaro$"},
+                      &status);
+    window_ = status == 0 ? window_.substr(0, window_.find('\n')) : "";
+    Pause();
+  }
+
+  bool opened() const { return !window_.empty(); }
+  // Moves the pointer to a point of the window, in pixels.
+  void PointAt(float x, float y) const {
+    RunTool({"xdotool", "mousemove", "--window", window_, std::to_string(static_cast<int>(x)),
+             std::to_string(static_cast<int>(y))});
+  }
+  // Clicks a pointer button: 1 the left, 4 the wheel turned away from the player.
+  static void Click(int button) { RunTool({"xdotool", "click", std::to_string(button)}); }
+
+  // Closes the window and reads its last frame.
+  Image Close() {
+    tessaro_.Terminate();
+    const Finished run = tessaro_.Wait();
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::string problem;
+    std::optional<Image> image = engine::ReadImage(shot_, problem);
+    EXPECT_TRUE(image) << problem;
+    return image.value_or(Image());
+  }
+
+ private:
+  std::filesystem::path shot_;
+  TessaroProcess tessaro_;
+  std::string window_;
+};
+
 // A real window on an X display: xdotool clicks the toggle and rests the pointer on the Reload
 // button; the last frame shows the toggle ticked and the button lit up under the pointer.
 TEST(RealWindow, AnswersTheMouse) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
-  int found = 0;
-  RunTool({"xdotool", "version"}, &found);
-  if (found != 0) GTEST_SKIP() << "needs xdotool";
-  const std::filesystem::path shot = Temp("real_window.png");
-  std::filesystem::remove(shot);
-  TessaroProcess tessaro(
-      {"window", "--scene", "RenderDemo", "--frames", "1000000", "--screenshot", shot.string()},
-      Temp("real_window_stderr.txt"), std::getenv("DISPLAY"));
-  int status = 0;
-  std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
-                                std::to_string(tessaro.pid()), "--name", "^Tessaro$"},
-                               &status);
-  ASSERT_EQ(status, 0) << "no window appeared";
-  window = window.substr(0, window.find('\n'));
-  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
-  pause();
-  RunTool({"xdotool", "mousemove", "--window", window, "40", "184"});
-  pause();
-  RunTool({"xdotool", "click", "1"});
-  pause();
-  RunTool({"xdotool", "mousemove", "--window", window, "110", "48"});
-  pause();
-  tessaro.Terminate();
-  const Finished run = tessaro.Wait();
-  ASSERT_EQ(run.status, 0) << run.errors;
-  std::string problem;
-  const std::optional<Image> image = engine::ReadImage(shot, problem);
-  ASSERT_TRUE(image) << problem;
+  if (auto why = NoWindowToDrive()) GTEST_SKIP() << *why;
+  DrivenWindow demo("RenderDemo", "real_window");
+  ASSERT_TRUE(demo.opened()) << "no window appeared";
+  demo.PointAt(40, 184);
+  Pause();
+  demo.Click(1);
+  Pause();
+  demo.PointAt(110, 48);
+  Pause();
+  const Image image = demo.Close();
   int tick = 0;
   for (int y = 170; y < 198; ++y) {
-    for (int x = 22; x < 50; ++x) tick += image->At(x, y).r > 230 && image->At(x, y).b > 190;
+    for (int x = 22; x < 50; ++x) tick += image.At(x, y).r > 230 && image.At(x, y).b > 190;
   }
   EXPECT_GT(tick, 20) << "the toggle shows no tick";
-  const glm::u8vec4 hovered = image->At(32, 32);
+  const glm::u8vec4 hovered = image.At(32, 32);
   EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
 }
 
 // Play on the menu, clicked in a real window, brings up the board scene, whose buttons stand on
 // the left where the menu has none.
 TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
-  int found = 0;
-  RunTool({"xdotool", "version"}, &found);
-  if (found != 0) GTEST_SKIP() << "needs xdotool";
+  if (auto why = NoWindowToDrive()) GTEST_SKIP() << *why;
   const SceneOnPicture menu("MainMenu");
   ASSERT_FALSE(menu.problem()) << *menu.problem();
   const engine::Rect play = menu.Object("Controls/Play").GetComponent<engine::Button>()->rect;
-  const std::filesystem::path shot = Temp("menu_play.png");
-  std::filesystem::remove(shot);
-  TessaroProcess tessaro(
-      {"window", "--scene", "MainMenu", "--frames", "1000000", "--screenshot", shot.string()},
-      Temp("menu_play_stderr.txt"), std::getenv("DISPLAY"));
-  int status = 0;
-  std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
-                                std::to_string(tessaro.pid()), "--name", "^Tessaro$"},
-                               &status);
-  ASSERT_EQ(status, 0) << "no window appeared";
-  window = window.substr(0, window.find('\n'));
-  const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  pause(600);
-  RunTool({"xdotool", "mousemove", "--window", window,
-           std::to_string(static_cast<int>(play.x + play.width / 2)),
-           std::to_string(static_cast<int>(play.y + play.height / 2))});
-  pause(600);
-  RunTool({"xdotool", "click", "1"});
-  pause(1500);
-  tessaro.Terminate();
-  const Finished run = tessaro.Wait();
-  ASSERT_EQ(run.status, 0) << run.errors;
-  std::string problem;
-  const std::optional<Image> image = engine::ReadImage(shot, problem);
-  ASSERT_TRUE(image) << problem;
-  const glm::u8vec4 reload = image->At(32, 142);  // the board scene's Reload button
+  DrivenWindow window("MainMenu", "menu_play");
+  ASSERT_TRUE(window.opened()) << "no window appeared";
+  window.PointAt(play.x + play.width / 2, play.y + play.height / 2);
+  Pause();
+  window.Click(1);
+  Pause(1500);
+  const glm::u8vec4 reload = window.Close().At(32, 142);  // the board scene's Reload button
   EXPECT_NEAR(reload.r, 140, 12) << "no board scene after Play";
   EXPECT_GT(reload.r, reload.b + 60) << "no board scene after Play";
+}
+
+// The workshop in a real window: the wheel brings the orbit camera near the cabinet, and the hint
+// for the drawer looked at shows at the bottom left.
+TEST(RealWindow, WheelBringsTheCabinetNearAndItsHintShows) {
+  if (auto why = NoWindowToDrive()) GTEST_SKIP() << *why;
+  DrivenWindow workshop("Workshop", "real_workshop");
+  ASSERT_TRUE(workshop.opened()) << "no window appeared";
+  workshop.PointAt(640, 500);
+  Pause();
+  for (int notch = 0; notch < 6; ++notch) {  // three would do; the rest stop at the nearest
+    workshop.Click(4);
+    Pause(250);
+  }
+  Pause();
+  const Image image = workshop.Close();
+  int written = 0;
+  for (int y = 670; y < 700; ++y) {
+    for (int x = 50; x < 250; ++x) written += Brightness(image.At(x, y)) > 230;
+  }
+  EXPECT_GT(written, 100) << "no hint at the bottom left";
 }
 
 }  // namespace

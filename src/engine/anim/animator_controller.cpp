@@ -40,6 +40,12 @@ std::optional<std::string> AnimatorLayer::Problem() const {
   if (!defaultState.empty() && !names.contains(defaultState)) {
     return "the default " + Quoted(defaultState) + " names no state of the layer";
   }
+  for (const AnimatorState& state : states) {
+    if (!state.from.empty() && !names.contains(state.from)) {
+      return "state " + Quoted(state.name) + ": \"from\" " + Quoted(state.from) +
+             " names no state of the layer";
+    }
+  }
   return std::nullopt;
 }
 

@@ -17,7 +17,8 @@ std::span<const EnumEntry> EnumEntries(AnimatorParameterType);
 
 // One state of a layer. It asks to become current when its trigger is set (using the trigger
 // up), or when the bool or integer parameter `when` equals `equals` (a bool is 0 or 1); a state
-// with neither is only ever the layer's default.
+// with neither is only ever the layer's default. A state with `from` asks only while the layer is
+// in that state: a drawer's closing clip plays after its opening one, never from the start.
 struct AnimatorState {
   std::string name;
   AssetRef<AnimationClip> clip;  // none: the state poses nothing and never ends
@@ -25,6 +26,7 @@ struct AnimatorState {
   std::string when;
   std::int32_t equals = 1;
   bool hold = false;  // a clip played once stays on its last frame instead of leaving the state
+  std::string from{};  // a state's name; empty for any (initialised, so lists may leave it out)
 
   template <class Visit>
   void Fields(Visit& v) {
@@ -34,6 +36,7 @@ struct AnimatorState {
     v("when", when);
     v("equals", equals);
     v("hold", hold);
+    v("from", from);
   }
   std::optional<std::string> Problem() const;
 

@@ -13,6 +13,7 @@ void LayerPlayback::Enter(int32_t state) {
 void LayerPlayback::ChooseState(AnimatorParameters& parameters) {
   const std::vector<AnimatorState>& states = layer_->states;
   for (int32_t i = 0; i < static_cast<int32_t>(states.size()); ++i) {
+    if (!states[i].from.empty() && states[i].from != states[current_].name) continue;
     if (!states[i].TakeIfAsked(parameters)) continue;
     if (i != current_ || !states[i].trigger.empty()) Enter(i);
     return;

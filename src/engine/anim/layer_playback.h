@@ -21,10 +21,11 @@ class LayerPlayback {
     bool began = false;  // the current state began in this step
   };
 
-  // One frame. The first state whose condition holds, in listed order, becomes current; a state
-  // that is already current is not restarted, except by a trigger. A state entered now poses its
-  // clip at time 0; otherwise the clip advances by deltaTime. A clip played once that reaches its
-  // end goes back to the layer's default state for the next frame, unless its state holds.
+  // One frame. The first state whose condition holds (and whose `from`, if any, is the current
+  // state), in listed order, becomes current; a state that is already current is not restarted,
+  // except by a trigger. A state entered now poses its clip at time 0; otherwise the clip advances
+  // by deltaTime. A clip played once that reaches its end goes back to the layer's default state
+  // for the next frame, unless its state holds.
   Frame Step(AnimatorParameters& parameters, float deltaTime);
 
   // -1 before the first step.

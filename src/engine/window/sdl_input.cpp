@@ -46,6 +46,14 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& key) {
   return KeyReleased{*code};
 }
 
+// A pinch that spreads two fingers across the whole touch surface turns the wheel this many notches.
+constexpr float kNotchesPerPinch = 20.0f;
+
+std::optional<InputEvent> FromPinch(const SDL_MultiGestureEvent& gesture) {
+  if (gesture.numFingers != 2 || gesture.dDist == 0.0f) return std::nullopt;
+  return WheelScrolled{gesture.dDist * kNotchesPerPinch};
+}
+
 float WheelNotches(const SDL_MouseWheelEvent& wheel) {
   const float notches = wheel.preciseY;
   return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
@@ -63,6 +71,8 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::vec2 pixelsP
       return FromButton(event.button, pixelsPerPoint);
     case SDL_MOUSEWHEEL:
       return WheelScrolled{WheelNotches(event.wheel)};
+    case SDL_MULTIGESTURE:
+      return FromPinch(event.mgesture);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return FromKey(event.key);

@@ -14,7 +14,8 @@ namespace tessaro::engine {
 
 // The input event that an SDL event stands for, if any. Pointer positions and movements come in
 // the desktop's points and go out in pixels of the drawable (times `pixelsPerPoint`). Touches
-// arrive as the mouse events SDL makes of them, the first finger acting as the left button.
+// arrive as the mouse events SDL makes of them, the first finger acting as the left button; two
+// fingers pinching apart turn the wheel away from the player (nearer), pinching together towards.
 std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::vec2 pixelsPerPoint);
 
 // Whether a user-interface control lies at a point, in pixels of the drawable.

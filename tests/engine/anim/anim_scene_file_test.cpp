@@ -111,6 +111,8 @@ TEST_F(AnimSceneFileTest, RefusesBadClipsAndControllers) {
       {R"("trigger": "Spin", "clip")", R"("trigger": "Spin", "when": "Hide", "clip")", "not both"},
       {R"("default": "Idle")", R"("default": "Idel")",
        "/controllers/coin/layers/0: the default \"Idel\" names no state"},
+      {R"("trigger": "Spin", "clip")", R"("trigger": "Spin", "from": "Idel", "clip")",
+       "/controllers/coin/layers/0: state \"Spin\": \"from\" \"Idel\" names no state"},
       {R"("type": "bool")", R"("type": "float")", "/controllers/coin/parameters/1/type"},
       {R"([0, 360, 0])", R"([0, 360])",
        "/clips/spin/tracks/0: key 1: a value of 3 numbers expected, found 2"},

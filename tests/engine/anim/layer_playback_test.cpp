@@ -114,6 +114,22 @@ TEST_F(LayerPlaybackTest, IntegerConditionsSelectByValue) {
   }
 }
 
+TEST_F(LayerPlaybackTest, StateWithFromAsksOnlyAfterThatState) {
+  // A drawer: closed by default, opens while "Open" is true, closes after having been open.
+  parameters.Declare("Open", AnimatorParameterType::Bool);
+  AnimatorState closing = When("Closing", Clip("close", 0.5f, false), "Open", 0, true);
+  closing.from = "Opening";
+  layer.states = {State("Closed", nullptr), When("Opening", Clip("open", 0.5f, false), "Open", 1,
+                                                 true),
+                  closing};
+  int32_t expected[] = {0, 0, 1, 1, 2, 2, 1};
+  int32_t open[] = {0, 0, 1, 1, 0, 0, 1};  // closed at first: the closing clip is not played
+  for (int i = 0; i < 7; ++i) {
+    parameters.Set("Open", AnimatorParameterType::Bool, open[i]);
+    EXPECT_EQ(Step().first, expected[i]) << "step " << i;
+  }
+}
+
 TEST_F(LayerPlaybackTest, EventsOfAOnceClipArePassedOnceEvenInOneLongStep) {
   auto clip = std::make_shared<AnimationClip>(
       AnimationClip{"opening", 2.0f, false, {}, {{2.0f, "StartAnimationEnded"}}});

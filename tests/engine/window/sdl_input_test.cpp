@@ -71,6 +71,24 @@ TEST(SdlInput, TheWheelCountsNotchesAwayFromThePlayerWhateverTheScrollingSetting
       -1.5f);
 }
 
+SDL_Event Pinch(Uint16 fingers, float spread) {
+  SDL_Event event{};
+  event.type = SDL_MULTIGESTURE;
+  event.mgesture.numFingers = fingers;
+  event.mgesture.dDist = spread;
+  return event;
+}
+
+TEST(SdlInput, TwoFingersPinchingTurnTheWheel) {
+  const auto notches = [](const SDL_Event& event) {
+    return std::get<WheelScrolled>(*ToInputEvent(event, kRetina)).notches;
+  };
+  EXPECT_FLOAT_EQ(notches(Pinch(2, 0.05f)), 1.0f);  // apart: away from the player, nearer
+  EXPECT_FLOAT_EQ(notches(Pinch(2, -0.1f)), -2.0f);
+  EXPECT_FALSE(ToInputEvent(Pinch(3, 0.05f), kRetina));  // three fingers are no pinch
+  EXPECT_FALSE(ToInputEvent(Pinch(2, 0.0f), kRetina));   // turning without spreading
+}
+
 TEST(SdlInput, OnlyTheGamesKeysComeThroughAndRepeatsAreDropped) {
   EXPECT_EQ(std::get<KeyPressed>(*ToInputEvent(Key(SDL_KEYDOWN, SDLK_e), kRetina)).key, KeyCode::E);
   EXPECT_EQ(std::get<KeyReleased>(*ToInputEvent(Key(SDL_KEYUP, SDLK_LCTRL), kRetina)).key,
