@@ -60,6 +60,9 @@ class GameManager : public engine::Component {
   // Set by the program before the scene begins: mixed into the seeding of the shared random
   // generator, so that each launch plays its own match; 0 leaves the seeding repeatable.
   std::uint32_t launchSeed = 0;
+  // A message for the player about the match as a whole (a record that could not be opened),
+  // shown by the status line until the first move.
+  std::string notice;
 
   template <class Visit>
   void Fields(Visit& v) {

@@ -4,6 +4,8 @@
 #include "match/disable_if_ai.h"
 #include "match/enable_on_game_start.h"
 #include "match/game_manager.h"
+#include "match/move_list.h"
+#include "match/status_line.h"
 
 namespace tessaro {
 
@@ -19,6 +21,8 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
       .Action("ShowHint", &GameManager::ShowHint);
   registry.Register<DisableIfAi>("DisableIfAi");
   registry.Register<EnableOnGameStart>("EnableOnGameStart");
+  registry.Register<StatusLine>("StatusLine");
+  registry.Register<MoveList>("MoveList");
 }
 
 }  // namespace tessaro

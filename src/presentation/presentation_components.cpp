@@ -6,6 +6,7 @@
 #include "presentation/coin_home.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
+#include "presentation/point_labels.h"
 #include "presentation/reload_on_click.h"
 #include "presentation/thinking_text.h"
 #include "presentation/toggle_handler.h"
@@ -26,6 +27,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<CoinHome>("CoinHome");
   registry.Register<Coin>("Coin");
   registry.Register<ToggleHandler>("ToggleHandler");
+  registry.Register<PointLabels>("PointLabels").Action("Show", &PointLabels::Show);
   registry.Register<ReloadOnClick>("ReloadOnClick")
       .Action("ReloadLevel", &ReloadOnClick::ReloadLevel);
 }

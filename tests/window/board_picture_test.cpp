@@ -88,7 +88,7 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
   for (engine::GameObject* object : twin_.session().scene()->AllObjectsInHierarchy()) {
     const auto* button = object->GetComponent<engine::Button>();
     if (button == nullptr) continue;
-    const engine::Rect& rect = button->rect;
+    const engine::Rect rect = button->ScreenRect();
     const glm::u8vec4 inside =
         picture_->At(static_cast<int>(rect.x + 6), static_cast<int>(rect.y + rect.height / 2));
     EXPECT_GT(inside.r, inside.b + 40) << object->name;
