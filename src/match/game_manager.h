@@ -99,6 +99,13 @@ class GameManager : public engine::Component {
 
   // The scene's buttons and toggles.
   void UndoMove();
+  // Plays the moves the last Undo took back again, with their glides, under Undo's guards; a new
+  // move, a restart or a new board forgets them.
+  void RedoMove();
+  // Plays a record's moves from the start of the match, as Redo plays taken-back moves; the first
+  // moves of the match once its coins are home. Refused (false) unless every move is legal in
+  // turn; nothing is played then.
+  bool OpenRecord(const std::vector<Move>& moves);
   void Restart();
   void ReloadScene();
   void LoadMenu();
@@ -133,10 +140,21 @@ class GameManager : public engine::Component {
   bool AnySideThinkingOnItsTurn() const;
   // How many moves one press of Undo takes back.
   std::size_t MovesToTakeBack() const;
+  // Undo and Redo are refused while the computer thinks on its turn or plays both sides.
+  bool MayTakeBack() const;
+  // Applies the moves one after another, each coin gliding to its place.
+  void Replay(const std::vector<Move>& moves);
+  void ForgetRedo();
   // Whether the move is one of the board's legal moves.
   bool IsLegal(const Move& move) const;
 
   bool wired_ = false;  // every scene reference is set
+  // The moves taken back, the latest undone last (so the earliest move of the match on top), and
+  // how many each press of Undo took back.
+  std::vector<Move> redoMoves_;
+  std::vector<std::size_t> redoGroups_;
+  // A record to play once the match has begun.
+  std::vector<Move> openingRecord_;
 };
 
 }  // namespace tessaro

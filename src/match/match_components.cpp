@@ -12,6 +12,7 @@ namespace tessaro {
 void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>("GameManager")
       .Action("UndoMove", &GameManager::UndoMove)
+      .Action("RedoMove", &GameManager::RedoMove)
       .Action("Restart", &GameManager::Restart)
       .Action("ReloadScene", &GameManager::ReloadScene)
       .Action("LoadMenu", &GameManager::LoadMenu)

@@ -1,5 +1,6 @@
 // GameManager: one turn, from the request to the coin's arrival.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "match/game_manager.h"
@@ -19,7 +20,11 @@ void GameManager::HomesInitialized(CoinHome* /*home*/) {
 }
 
 void GameManager::BeginPlay() {
-  RequestMove();
+  if (openingRecord_.empty()) {
+    RequestMove();
+  } else {
+    Replay(std::exchange(openingRecord_, {}));
+  }
   onGameStarted.Invoke();
   gameRunning = true;
 }
@@ -41,6 +46,7 @@ void GameManager::OnPlayerMove(Move move, nmmPlayer* player) {
   // Also drops the computer's answer when it had no move at all (from and to no cell).
   if (!IsLegal(move)) return;
   HideThinking();
+  ForgetRedo();
   currState = GameState::Moving;
   millsField->DoMove(move, false);
 }

@@ -2,6 +2,7 @@
 // controls' places on screens of every size.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "match/move_list.h"
 #include "match/status_line.h"
 #include "presentation/anchor.h"
+#include "rules/notation.h"
+#include "session/move_teller.h"
 
 namespace tessaro {
 namespace {
@@ -60,6 +63,41 @@ TEST(BoardInterface, TheComputerThinksAndTheEndIsToldWithItsReason) {
   EXPECT_TRUE(status.starts_with(match.field().blackWins ? "Black wins: white has "
                                                          : "White wins: black has "))
       << status;
+}
+
+TEST(BoardInterface, RedoPlaysTheTakenBackMovesAgainUntilANewMoveIsMade) {
+  BoardMatch match(kPersons);
+  ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn\ntap b0\ntap a1\n"
+                      "run-until-turn\ntap w1\ntap d7\nrun-until-turn"),
+            "");
+  const std::string before = app::RecordText(match.field());
+  ASSERT_EQ(match.Run("press Undo\nrun-until-turn\npress Undo\nrun-until-turn"), "");
+  EXPECT_EQ(MoveLines(match), (std::vector<std::string>{"1. White a7"}));
+  ASSERT_EQ(match.Run("press Redo\nrun-until-turn\npress Redo\nrun-until-turn"), "");
+  EXPECT_EQ(app::RecordText(match.field()), before);
+  EXPECT_EQ(MoveLines(match).size(), 3u);
+  ASSERT_TRUE(match.session().RunUntil([&] { return match.CoinsMoving() == 0; }, 5.0f));
+  const Coin* coin = match.CoinAt(*ParsePoint("d7"));
+  ASSERT_NE(coin, nullptr);
+  EXPECT_LT(glm::distance(coin->transform().position(),
+                          match.game().GetAnchor(ToAnchorPoint(*ParsePoint("d7")))->transform().position()),
+            0.02f);
+  // A new move in place of the taken-back one forgets it.
+  ASSERT_EQ(match.Run("press Undo\nrun-until-turn\ntap w1\ntap g7\nrun-until-turn\n"
+                      "press Redo\nrun-until-turn"),
+            "");
+  EXPECT_EQ(app::RecordText(match.field()), "a7 a1 g7");
+}
+
+TEST(BoardInterface, AgainstTheComputerRedoBringsBackTheWholeTurn) {
+  BoardMatch match;
+  ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn"), "");
+  const std::string before = app::RecordText(match.field());
+  ASSERT_EQ(match.Run("press Undo\nrun-until-turn"), "");
+  EXPECT_TRUE(match.field().history.empty());
+  ASSERT_EQ(match.Run("press Redo\nrun-until-turn"), "");
+  EXPECT_EQ(app::RecordText(match.field()), before);
+  EXPECT_EQ(Status(match), "White: place a coin");
 }
 
 // The screen points of the board's points and the banks' slots, on a screen of this size.

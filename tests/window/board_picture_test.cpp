@@ -95,8 +95,8 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  // Undo, Restart, Reload, Menu, View, the two level switches and Hint.
-  EXPECT_EQ(buttons, 8);
+  // Undo, Redo, Restart, Hint, View, Reload, Menu and the two level switches.
+  EXPECT_EQ(buttons, 9);
 }
 
 }  // namespace
