@@ -201,8 +201,14 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 
+// The board's keys, for `--help` of the program and of `play`.
+constexpr const char* kBoardKeys =
+    "\nKeys on the board: the arrow keys or Tab move the cursor over the highlighted points, Enter\n"
+    "or Space taps; U undo, Y redo, R restart, H hint, F11 full screen, Esc back to the menu.";
+
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
+  play->footer(kBoardKeys);
   AddSideOptions(*play, options.sides);
   AddScenesOption(*play, options.scenes);
   AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
@@ -227,6 +233,7 @@ void AddSampleCommand(CLI::App& app, int& status) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Tessaro: Nine Men's Morris in a 3D scene", "tessaro"};
+  app.footer(kBoardKeys);
   app.require_subcommand(0, 1);
   int status = 0;
   tessaro::app::MovesOptions movesOptions;

@@ -4,6 +4,7 @@
 #include "match/disable_if_ai.h"
 #include "match/enable_on_game_start.h"
 #include "match/game_manager.h"
+#include "match/keyboard_play.h"
 #include "match/move_list.h"
 #include "match/status_line.h"
 
@@ -24,6 +25,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Register<EnableOnGameStart>("EnableOnGameStart");
   registry.Register<StatusLine>("StatusLine");
   registry.Register<MoveList>("MoveList");
+  registry.Register<KeyboardPlay>("KeyboardPlay");
 }
 
 }  // namespace tessaro

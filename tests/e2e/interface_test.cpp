@@ -2,7 +2,9 @@
 // controls' places on screens of every size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -14,8 +16,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/recording_ui.h"
+#include "match/keyboard_play.h"
 #include "match/move_list.h"
 #include "match/status_line.h"
+#include "players/highlight_element.h"
+#include "players/player_ui.h"
 #include "presentation/anchor.h"
 #include "rules/notation.h"
 #include "session/move_teller.h"
@@ -98,6 +103,48 @@ TEST(BoardInterface, AgainstTheComputerRedoBringsBackTheWholeTurn) {
   ASSERT_EQ(match.Run("press Redo\nrun-until-turn"), "");
   EXPECT_EQ(app::RecordText(match.field()), before);
   EXPECT_EQ(Status(match), "White: place a coin");
+}
+
+TEST(BoardInterface, TheKeysAloneDriveAWholeMatch) {
+  BoardMatch match;
+  app::MatchSession& session = match.session();
+  ASSERT_EQ(match.Run("run-until-turn"), "");
+  engine::GameObject& cursor = *match.scene().Find("Keys")->GetComponent<KeyboardPlay>()->cursor;
+  EXPECT_FALSE(cursor.activeSelf());  // until a key is used
+  ASSERT_EQ(match.Run("key Right"), "");
+  ASSERT_TRUE(cursor.activeSelf());
+  const PlayerUI& highlights = *session.playerToMove()->ui;
+  EXPECT_TRUE(std::any_of(highlights.highlightElements.begin(), highlights.highlightElements.end(),
+                          [&](const engine::ComponentRef<HighlightElement>& highlight) {
+                            return glm::distance(highlight->transform().position(),
+                                                 cursor.transform().position()) < 1e-4f;
+                          }));
+  // Enter on the first highlight, and on the nearest one after each tap, with a step to the right
+  // now and then, plays every turn of the person.
+  const char* keys[] = {"key Enter", "key Enter", "key Right", "key Enter", "key Tab",
+                        "key Enter"};
+  int pressed = 0;
+  while (!session.Over() && pressed < 4000) {
+    ASSERT_TRUE(session.RunUntil([&] { return session.PersonToMove() || session.Over(); },
+                                 app::kTurnBound));
+    if (session.PersonToMove()) {
+      ASSERT_EQ(match.Run(keys[pressed++ % std::size(keys)]), "");
+    }
+  }
+  EXPECT_TRUE(session.Over()) << app::ResultText(match.field(), false);
+  EXPECT_FALSE(cursor.activeSelf());
+}
+
+TEST(BoardInterface, KeysPressUndoRedoAndRestart) {
+  BoardMatch match;
+  ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn"), "");
+  const std::string played = app::RecordText(match.field());
+  ASSERT_EQ(match.Run("key U\nrun-until-turn"), "");
+  EXPECT_EQ(app::RecordText(match.field()), "");
+  ASSERT_EQ(match.Run("key Y\nrun-until-turn"), "");
+  EXPECT_EQ(app::RecordText(match.field()), played);
+  ASSERT_EQ(match.Run("key R\nrun-until-turn"), "");
+  EXPECT_EQ(app::RecordText(match.field()), "");
 }
 
 // The screen points of the board's points and the banks' slots, on a screen of this size.

@@ -11,6 +11,19 @@ namespace tessaro::engine {
 enum class KeyCode : std::int32_t {
   E,
   LeftControl,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow,
+  Tab,
+  Return,
+  Space,
+  Escape,
+  F11,
+  H,
+  R,
+  U,
+  Y,
 };
 
 // What an input device reports. Screen points are in pixels with the origin at the top left of

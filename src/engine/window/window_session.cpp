@@ -114,6 +114,11 @@ void WindowSession::FollowScreen() {
   const glm::ivec2 size = window_->drawableSize();
   screen.width = size.x;
   screen.height = size.y;
+  if (screen.fullScreen != appliedFullScreen_) {
+    appliedFullScreen_ = screen.fullScreen;
+    SDL_SetWindowFullscreen(window_->handle(),
+                            screen.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   if (screen.sleepTimeout == appliedSleepTimeout_) return;
   appliedSleepTimeout_ = screen.sleepTimeout;
   if (screen.sleepTimeout == SleepTimeout::NeverSleep) {
