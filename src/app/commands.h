@@ -155,6 +155,15 @@ int RunWindow(const WindowOptions& options);
 // before the scene is loaded.
 int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare);
 
+// The design step of a scene file: read without beginning, every component's settings check
+// (OnValidate) run, what changed told; with `write` the file is saved as the checks left it.
+struct DesignOptions {
+  std::string scene;
+  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  bool write = false;
+};
+int RunDesign(const DesignOptions& options);
+
 // The board scene in the window, each side played by a person or the computer; the moves are told
 // on standard output as they are played. Where there is no display at all (and no screenshot is
 // asked for) the match plays headless, the computer taking any person's side.

@@ -201,6 +201,16 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 
+void AddDesignCommand(CLI::App& app, tessaro::app::DesignOptions& options, int& status) {
+  CLI::App* design = app.add_subcommand(
+      "design", "run the settings checks of a scene's components, as after editing it");
+  design->add_option("--scene", options.scene, "the scene's name, e.g. MainMenu")->required();
+  AddScenesOption(*design, options.scenes);
+  design->add_flag("--write", options.write,
+                   "save the scene file as the checks left it (its comments are not kept)");
+  design->callback([&] { status = tessaro::app::RunDesign(options); });
+}
+
 // The board's keys, for `--help` of the program and of `play`.
 constexpr const char* kBoardKeys =
     "\nKeys on the board: the arrow keys or Tab move the cursor over the highlighted points, Enter\n"
@@ -250,6 +260,9 @@ int main(int argc, char** argv) {
   AddTablesCommand(app, tablesOptions, status);
   tessaro::app::HeadlessOptions headlessOptions;
   AddHeadlessCommand(app, headlessOptions, status);
+
+  tessaro::app::DesignOptions designOptions;
+  AddDesignCommand(app, designOptions, status);
 
   tessaro::app::WindowOptions windowOptions;
   AddWindowCommand(app, windowOptions, status);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
+#include "engine/model/model_components.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/taps.h"
@@ -15,6 +16,7 @@
 #include "match/match_components.h"
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
+#include "scenery/scenery_components.h"
 #include "shell/shell_components.h"
 
 namespace tessaro::app {
@@ -22,6 +24,7 @@ namespace tessaro::app {
 void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterSceneComponents(registry);
   engine::RegisterRenderComponents(registry);
+  engine::RegisterModelComponents(registry);
   engine::RegisterAnimComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterPhysicsComponents(registry);
@@ -29,6 +32,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   RegisterPresentationComponents(registry);
   RegisterPlayersComponents(registry);
   RegisterMatchComponents(registry);
+  RegisterSceneryComponents(registry);
   RegisterShellComponents(registry);
 }
 

@@ -56,6 +56,8 @@ class Component {
   bool isActiveAndEnabled() const;
   // Start has been called.
   bool started() const { return started_; }
+  // The listeners a scene file (or a copy of its component) added to this component's events.
+  const std::vector<EventWiring>& eventWiring() const { return eventWiring_; }
 
   template <class T>
   T* GetComponent() const;

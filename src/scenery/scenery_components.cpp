@@ -1,0 +1,26 @@
+#include "scenery/scenery_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "scenery/animation_after_time.h"
+#include "scenery/clothing.h"
+#include "scenery/cop_animation_handler.h"
+#include "scenery/running_cop.h"
+#include "scenery/set_animator_active_delay.h"
+#include "scenery/set_random_skin.h"
+#include "scenery/set_skin_color.h"
+#include "scenery/stadion_gues.h"
+
+namespace tessaro {
+
+void RegisterSceneryComponents(engine::ComponentRegistry& registry) {
+  registry.Register<CopAnimationHandler>("CopAnimationHandler");
+  registry.Register<AnimationAfterTime>("AnimationAfterTime");
+  registry.Register<RunningCop>("RunningCop");
+  registry.Register<StadionGues>("StadionGues").Action("SetLegs", &StadionGues::SetLegs);
+  registry.Register<SetAnimatorActiveDelay>("SetAnimatorActiveDelay");
+  registry.Register<clothing>("clothing");
+  registry.Register<SetRandomSkin>("SetRandomSkin");
+  registry.Register<SetSkinColor>("SetSkinColor");
+}
+
+}  // namespace tessaro
