@@ -60,9 +60,6 @@ class GameManager : public engine::Component {
   // Set by the program before the scene begins: mixed into the seeding of the shared random
   // generator, so that each launch plays its own match; 0 leaves the seeding repeatable.
   std::uint32_t launchSeed = 0;
-  // A message for the player about the match as a whole (a record that could not be opened),
-  // shown by the status line until the first move.
-  std::string notice;
 
   template <class Visit>
   void Fields(Visit& v) {
@@ -115,6 +112,14 @@ class GameManager : public engine::Component {
   // The strong level's move for the person to move, shown as a selection (nmmPlayer::Hint).
   void ShowHint();
 
+  // A message for the player (a record that could not be opened, where one was saved), which the
+  // status line shows in place of the turn until the next move, undo or restart.
+  void Notify(std::string message);
+  // The message while it holds, else an empty text; and how many were given, so that a reader
+  // sees a new one with the same text.
+  const std::string& notice() const;
+  std::size_t notices() const { return notices_; }
+
   // Refuses a scene file that leaves a bank or a player unset.
   std::optional<std::string> Problem() const;
 
@@ -153,6 +158,9 @@ class GameManager : public engine::Component {
   // how many each press of Undo took back.
   std::vector<Move> redoMoves_;
   std::vector<std::size_t> redoGroups_;
+  std::string notice_;
+  std::size_t noticeMoves_ = 0;  // the moves on the board when it was given
+  std::size_t notices_ = 0;
   // A record to play once the match has begun.
   std::vector<Move> openingRecord_;
 };

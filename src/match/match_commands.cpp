@@ -1,5 +1,7 @@
 // GameManager: undo, restart, side switches and scene changes, asked for by the scene's controls.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/mills_field.h"
@@ -59,6 +61,18 @@ void GameManager::Replay(const std::vector<Move>& moves) {
   ShowBankOfSideToMove();
 }
 
+void GameManager::Notify(std::string message) {
+  notice_ = std::move(message);
+  noticeMoves_ = millsField ? millsField->history.size() : 0;
+  ++notices_;
+}
+
+const std::string& GameManager::notice() const {
+  static const std::string kNone;
+  const std::size_t moves = millsField ? millsField->history.size() : 0;
+  return moves == noticeMoves_ ? notice_ : kNone;
+}
+
 void GameManager::ForgetRedo() {
   redoMoves_.clear();
   redoGroups_.clear();
@@ -87,6 +101,7 @@ void GameManager::Restart() {
   if (!wired_ || restarting || currState == GameState::WaitForStart) return;
   currState = GameState::WaitForStart;
   restarting = true;
+  notice_.clear();
   gameRunning = false;
   HideThinking();
   blackPlayer->ResetUI();

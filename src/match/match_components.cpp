@@ -6,6 +6,7 @@
 #include "match/game_manager.h"
 #include "match/keyboard_play.h"
 #include "match/move_list.h"
+#include "match/record_keeper.h"
 #include "match/status_line.h"
 
 namespace tessaro {
@@ -26,6 +27,9 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   registry.Register<StatusLine>("StatusLine");
   registry.Register<MoveList>("MoveList");
   registry.Register<KeyboardPlay>("KeyboardPlay");
+  registry.Register<RecordKeeper>("RecordKeeper")
+      .Action("Save", &RecordKeeper::Save)
+      .Action("Copy", &RecordKeeper::Copy);
 }
 
 }  // namespace tessaro

@@ -15,13 +15,14 @@ StatusLine::Facts StatusLine::Read() const {
   facts.phase = board.currState;
   facts.state = game->currState;
   facts.computerToMove = mover != nullptr && mover->isAI;
-  facts.notice = !game->notice.empty() && board.history.empty();
+  facts.notices = game->notices();
+  facts.notice = !game->notice().empty();
   return facts;
 }
 
 std::string StatusLine::Compose(const Facts& facts) const {
   if (facts.board == nullptr) return {};
-  if (facts.notice) return game->notice;
+  if (facts.notice) return game->notice();
   if (facts.state == GameManager::GameState::WaitForStart) return "Setting up the board\u2026";
   const DrawReason draw = facts.state == GameManager::GameState::Drawn
                               ? FindDraw(*facts.board, DrawRules{})

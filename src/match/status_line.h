@@ -12,8 +12,7 @@
 namespace tessaro {
 
 // The line that says what is happening in the match (match/status_text.h), on a panel of its own;
-// a notice of the match controller (a record that could not be opened) takes its place until the
-// first move.
+// a notice of the match controller (GameManager::Notify) takes its place while it holds.
 class StatusLine : public engine::Component {
  public:
   engine::ComponentRef<GameManager> game;
@@ -44,6 +43,7 @@ class StatusLine : public engine::Component {
     MillsState phase = MillsState::placing;
     GameManager::GameState state = GameManager::GameState::WaitForStart;
     bool computerToMove = false;
+    std::size_t notices = 0;
     bool notice = false;
     bool operator==(const Facts&) const = default;
   };

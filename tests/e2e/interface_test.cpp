@@ -75,11 +75,11 @@ TEST(BoardInterface, RedoPlaysTheTakenBackMovesAgainUntilANewMoveIsMade) {
   ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn\ntap b0\ntap a1\n"
                       "run-until-turn\ntap w1\ntap d7\nrun-until-turn"),
             "");
-  const std::string before = app::RecordText(match.field());
+  const std::string before = RecordText(match.field());
   ASSERT_EQ(match.Run("press Undo\nrun-until-turn\npress Undo\nrun-until-turn"), "");
   EXPECT_EQ(MoveLines(match), (std::vector<std::string>{"1. White a7"}));
   ASSERT_EQ(match.Run("press Redo\nrun-until-turn\npress Redo\nrun-until-turn"), "");
-  EXPECT_EQ(app::RecordText(match.field()), before);
+  EXPECT_EQ(RecordText(match.field()), before);
   EXPECT_EQ(MoveLines(match).size(), 3u);
   ASSERT_TRUE(match.session().RunUntil([&] { return match.CoinsMoving() == 0; }, 5.0f));
   const Coin* coin = match.CoinAt(*ParsePoint("d7"));
@@ -91,17 +91,17 @@ TEST(BoardInterface, RedoPlaysTheTakenBackMovesAgainUntilANewMoveIsMade) {
   ASSERT_EQ(match.Run("press Undo\nrun-until-turn\ntap w1\ntap g7\nrun-until-turn\n"
                       "press Redo\nrun-until-turn"),
             "");
-  EXPECT_EQ(app::RecordText(match.field()), "a7 a1 g7");
+  EXPECT_EQ(RecordText(match.field()), "a7 a1 g7");
 }
 
 TEST(BoardInterface, AgainstTheComputerRedoBringsBackTheWholeTurn) {
   BoardMatch match;
   ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn"), "");
-  const std::string before = app::RecordText(match.field());
+  const std::string before = RecordText(match.field());
   ASSERT_EQ(match.Run("press Undo\nrun-until-turn"), "");
   EXPECT_TRUE(match.field().history.empty());
   ASSERT_EQ(match.Run("press Redo\nrun-until-turn"), "");
-  EXPECT_EQ(app::RecordText(match.field()), before);
+  EXPECT_EQ(RecordText(match.field()), before);
   EXPECT_EQ(Status(match), "White: place a coin");
 }
 
@@ -138,13 +138,13 @@ TEST(BoardInterface, TheKeysAloneDriveAWholeMatch) {
 TEST(BoardInterface, KeysPressUndoRedoAndRestart) {
   BoardMatch match;
   ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap a7\nrun-until-turn"), "");
-  const std::string played = app::RecordText(match.field());
+  const std::string played = RecordText(match.field());
   ASSERT_EQ(match.Run("key U\nrun-until-turn"), "");
-  EXPECT_EQ(app::RecordText(match.field()), "");
+  EXPECT_EQ(RecordText(match.field()), "");
   ASSERT_EQ(match.Run("key Y\nrun-until-turn"), "");
-  EXPECT_EQ(app::RecordText(match.field()), played);
+  EXPECT_EQ(RecordText(match.field()), played);
   ASSERT_EQ(match.Run("key R\nrun-until-turn"), "");
-  EXPECT_EQ(app::RecordText(match.field()), "");
+  EXPECT_EQ(RecordText(match.field()), "");
 }
 
 // The screen points of the board's points and the banks' slots, on a screen of this size.

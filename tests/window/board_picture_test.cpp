@@ -95,8 +95,8 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  // Undo, Redo, Restart, Hint, View, Reload, Menu and the two level switches.
-  EXPECT_EQ(buttons, 9);
+  // Undo, Redo, Restart, Hint, View, Save, Copy, Reload, Menu and the two level switches.
+  EXPECT_EQ(buttons, 11);
 }
 
 }  // namespace

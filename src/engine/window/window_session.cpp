@@ -1,6 +1,7 @@
 #include "engine/window/window_session.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -51,6 +52,8 @@ WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
   Input::Shared().SetSource(input_);
   Gui::Shared().SetBackend(ui_);
   Application::Shared().SetBrowser(std::make_shared<SdlBrowser>());
+  Application::Shared().SetClipboard(
+      [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   FollowScreen();
 }
 
@@ -58,6 +61,7 @@ WindowSession::~WindowSession() {
   // The shared services outlive the window: they go back to what works without it.
   Gui::Shared().SetBackend(std::make_shared<RecordingUi>());
   Input::Shared().SetSource(nullptr);
+  Application::Shared().SetClipboard({});
   SDL_EnableScreenSaver();
 }
 
