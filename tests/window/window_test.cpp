@@ -194,7 +194,7 @@ TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
       << "no tagline";
   for (const char* path :
        {"Controls/Play", "Controls/Website", "Controls/About", "Controls/Quit"}) {
-    const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->rect;
+    const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->ScreenRect();
     const glm::ivec2 centre{static_cast<int>(rect.x + rect.width / 2),
                             static_cast<int>(rect.y + rect.height / 2)};
     const glm::ivec2 half{static_cast<int>(rect.width / 2) - 8,
@@ -355,8 +355,8 @@ TEST(RealWindow, AnswersTheMouse) {
   EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
 }
 
-// Play on the menu, clicked in a real window, brings up the board scene, whose buttons stand on
-// the left where the menu has none.
+// Play on the menu, clicked in a real window, brings up the board scene, whose Reload button
+// stands where the menu has none.
 TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
   int found = 0;
@@ -364,7 +364,12 @@ TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
   if (found != 0) GTEST_SKIP() << "needs xdotool";
   const SceneOnPicture menu("MainMenu");
   ASSERT_FALSE(menu.problem()) << *menu.problem();
-  const engine::Rect play = menu.Object("Controls/Play").GetComponent<engine::Button>()->rect;
+  const engine::Rect play =
+      menu.Object("Controls/Play").GetComponent<engine::Button>()->ScreenRect();
+  const SceneOnPicture board("Tessaro");
+  ASSERT_FALSE(board.problem()) << *board.problem();
+  const engine::Rect reloadRect =
+      board.Object("Actions/Reload").GetComponent<engine::Button>()->ScreenRect();
   const std::filesystem::path shot = Temp("menu_play.png");
   std::filesystem::remove(shot);
   TessaroProcess tessaro(
@@ -390,7 +395,9 @@ TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
   std::string problem;
   const std::optional<Image> image = engine::ReadImage(shot, problem);
   ASSERT_TRUE(image) << problem;
-  const glm::u8vec4 reload = image->At(32, 142);  // the board scene's Reload button
+  // The board scene's Reload button, beside its label.
+  const glm::u8vec4 reload = image->At(static_cast<int>(reloadRect.x + 6),
+                                       static_cast<int>(reloadRect.y + reloadRect.height / 2));
   EXPECT_NEAR(reload.r, 140, 12) << "no board scene after Play";
   EXPECT_GT(reload.r, reload.b + 60) << "no board scene after Play";
 }
