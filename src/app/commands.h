@@ -178,6 +178,8 @@ struct PlayOptions {
   // A record (as `moves --file` reads it) whose position the first match starts from; none when
   // empty. A bad one is told on stderr and in the window, and the match starts from the beginning.
   std::string record;
+  int width = 1280;  // the window's size
+  int height = 720;
 };
 int RunPlay(const PlayOptions& options);
 

@@ -219,6 +219,8 @@ constexpr const char* kBoardKeys =
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
   play->footer(kBoardKeys);
+  AddNumberOption(*play, "--width", options.width, "the window's width");
+  AddNumberOption(*play, "--height", options.height, "the window's height");
   play->add_option("--record", options.record,
                    "start from the position this record reaches, its moves in the list (a file "
                    "as `moves --file` reads it)");

@@ -103,6 +103,8 @@ int RunPlay(const PlayOptions& options) {
   window.screenshot = options.screenshot;
   window.frames = options.frames;
   window.dt = options.dt;
+  window.width = options.width;
+  window.height = options.height;
   window.seed = options.seed;
   // The moves are told on the terminal as they are played.
   std::optional<MatchWatch> watch;

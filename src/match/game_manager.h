@@ -45,6 +45,8 @@ class GameManager : public engine::Component {
   engine::ObjectRef whiteWinsDisplay;
   engine::ObjectRef blackWinsDisplay;
   engine::ObjectRef drawDisplay;
+  // Shown with the win or draw display (the "Play again" control).
+  engine::ObjectRef endControls;
   // Draws by threefold repetition and by turns without a take (rules/draw_rules.h); off, the
   // rules alone end a game, as they always did.
   bool drawRules = false;
@@ -71,6 +73,7 @@ class GameManager : public engine::Component {
     v("whiteWinsDisplay", whiteWinsDisplay);
     v("blackWinsDisplay", blackWinsDisplay);
     v("drawDisplay", drawDisplay);
+    v("endControls", endControls);
     v("drawRules", drawRules);
     v("onGameStarted", onGameStarted);
   }
@@ -137,6 +140,8 @@ class GameManager : public engine::Component {
   CoinHome& HomeOf(bool black) const;
   void HideThinking() const;
   void HideWinDisplays() const;
+  // Shows the display of the game's end and the controls that go with it.
+  void ShowEnd(const engine::ObjectRef& display) const;
   // The game stands drawn under the draw rules, when they are on.
   bool Drawn() const;
   // Both players' computers (and hints) know whether the draw rules hold.

@@ -91,14 +91,13 @@ void GameManager::OnAnimationDone(Coin* /*coin*/) {
     if (restarting) return;
     if (Drawn()) {
       currState = GameState::Drawn;
-      if (drawDisplay) drawDisplay->SetActive(true);
+      ShowEnd(drawDisplay);
       return;
     }
     RequestMove();
   }
   if (currState == GameState::GameOver) {
-    const engine::ObjectRef& display = millsField->blackWins ? blackWinsDisplay : whiteWinsDisplay;
-    if (display) display->SetActive(true);
+    ShowEnd(millsField->blackWins ? blackWinsDisplay : whiteWinsDisplay);
   }
 }
 
@@ -136,8 +135,15 @@ void GameManager::HideThinking() const {
   blackHome->SetThinking(false);
 }
 
+void GameManager::ShowEnd(const engine::ObjectRef& display) const {
+  for (const engine::ObjectRef* shown : {&display, &endControls}) {
+    if (*shown) (*shown)->SetActive(true);
+  }
+}
+
 void GameManager::HideWinDisplays() const {
-  for (const engine::ObjectRef& display : {blackWinsDisplay, whiteWinsDisplay, drawDisplay}) {
+  for (const engine::ObjectRef& display :
+       {blackWinsDisplay, whiteWinsDisplay, drawDisplay, endControls}) {
     if (display) display->SetActive(false);
   }
 }

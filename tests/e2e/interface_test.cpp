@@ -59,7 +59,7 @@ TEST(BoardInterface, TheStatusLineFollowsTheTurnsAndTheMoveListTheMoves) {
   EXPECT_TRUE(MoveLines(match).empty());
 }
 
-TEST(BoardInterface, TheComputerThinksAndTheEndIsToldWithItsReason) {
+TEST(BoardInterface, TheComputerThinksAndTheEndIsToldWithItsReasonAndPlayAgain) {
   BoardMatch match({true, true});
   ASSERT_TRUE(match.session().RunUntil([&] { return Status(match) == "White is thinking\u2026"; },
                                        30.0f));
@@ -68,6 +68,10 @@ TEST(BoardInterface, TheComputerThinksAndTheEndIsToldWithItsReason) {
   EXPECT_TRUE(status.starts_with(match.field().blackWins ? "Black wins: white has "
                                                          : "White wins: black has "))
       << status;
+  ASSERT_TRUE(match.game().endControls->activeSelf());
+  ASSERT_EQ(match.Run("press PlayAgain"), "");
+  EXPECT_FALSE(match.game().endControls->activeSelf());
+  EXPECT_TRUE(match.field().history.empty());
 }
 
 TEST(BoardInterface, RedoPlaysTheTakenBackMovesAgainUntilANewMoveIsMade) {

@@ -87,7 +87,7 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
   int buttons = 0;
   for (engine::GameObject* object : twin_.session().scene()->AllObjectsInHierarchy()) {
     const auto* button = object->GetComponent<engine::Button>();
-    if (button == nullptr) continue;
+    if (button == nullptr || !object->activeInHierarchy()) continue;  // Play again waits
     const engine::Rect rect = button->ScreenRect();
     const glm::u8vec4 inside =
         picture_->At(static_cast<int>(rect.x + 6), static_cast<int>(rect.y + rect.height / 2));

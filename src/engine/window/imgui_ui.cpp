@@ -40,12 +40,20 @@ ImVec4 Rgba(float r, float g, float b, float a = 1.0f) {
   return {r / 255, g / 255, b / 255, a};
 }
 
+// The controls' rounding, rims and padding at the interface's scale.
+void ScaleStyle(float scale) {
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.FrameRounding = 10.0f * scale;
+  style.FrameBorderSize = std::max(1.0f, 2.0f * scale);
+  style.FramePadding = {12.0f * scale, 6.0f * scale};
+  style.ItemInnerSpacing = {8.0f * scale, 4.0f * scale};
+  style.ItemSpacing = {8.0f * scale, 4.0f * scale};
+}
+
 // Polished wood for the controls, cream for their text, like the board.
 void StyleLikeTheBoard() {
   ImGuiStyle& style = ImGui::GetStyle();
-  style.FrameRounding = 10.0f;
-  style.FrameBorderSize = 2.0f;
-  style.FramePadding = {12.0f, 6.0f};
+  ScaleStyle(1.0f);
   style.DisabledAlpha = 0.45f;
   style.WindowPadding = {0.0f, 0.0f};
   ImVec4* colors = style.Colors;
@@ -141,7 +149,9 @@ void ImGuiUi::MeasureScreen() {
   }
   layout_.width = static_cast<float>(pixelsWide);
   layout_.height = static_cast<float>(pixelsHigh);
-  layout_.scale = InterfaceScale(layout_.width, layout_.height, dotsPerInch);
+  const float scale = InterfaceScale(layout_.width, layout_.height, dotsPerInch);
+  if (scale != layout_.scale) ScaleStyle(scale);
+  layout_.scale = scale;
 }
 
 void ImGuiUi::BeginFrame() {
@@ -220,10 +230,12 @@ void ImGuiUi::TextList(const ListView& list) {
   for (const std::string& line : list.lines) {
     ImGui::TextUnformatted(line.data(), line.data() + line.size());
   }
-  // The newest line stays in view while the list grows; scrolled back, it stays where it is
-  // until the next line comes.
+  // The newest line stays in view while the list grows, and a list at its end stays there;
+  // scrolled back, it stays where it is until the next line comes.
   std::size_t& shown = listLines_[list.key];
-  if (shown != list.lines.size()) ImGui::SetScrollHereY(1.0f);
+  if (shown != list.lines.size() || ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f) {
+    ImGui::SetScrollHereY(1.0f);
+  }
   shown = list.lines.size();
   ImGui::SetWindowFontScale(1.0f);
   ImGui::PopFont();
