@@ -197,7 +197,7 @@ TEST(BoardInterface, TheControlsStayOnTheScreenAndOffTheBoardAndTheBanksAtEveryS
         panels.push_back(r);
       }
     }
-    EXPECT_EQ(panels.size(), 4u);
+    EXPECT_EQ(panels.size(), 5u);  // the sides, the status, the moves, the sound, the actions
   }
   engine::Gui::Shared().SetBackend(std::make_shared<engine::RecordingUi>());
 }

@@ -95,8 +95,9 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  // Undo, Redo, Restart, Hint, View, Save, Copy, Reload, Menu and the two level switches.
-  EXPECT_EQ(buttons, 11);
+  // Undo, Redo, Restart, Hint, View, Save, Copy, Reload, Menu, the two level switches and the
+  // volume's two steps.
+  EXPECT_EQ(buttons, 13);
 }
 
 }  // namespace
