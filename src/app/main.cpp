@@ -214,7 +214,8 @@ void AddDesignCommand(CLI::App& app, tessaro::app::DesignOptions& options, int& 
 // The board's keys, for `--help` of the program and of `play`.
 constexpr const char* kBoardKeys =
     "\nKeys on the board: the arrow keys or Tab move the cursor over the highlighted points, Enter\n"
-    "or Space taps; U undo, Y redo, R restart, H hint, F11 full screen, Esc back to the menu.";
+    "or Space taps; U undo, Y redo, R restart, H hint, M mute, F11 full screen, Esc back to the\n"
+    "menu.";
 
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
