@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/user_folders.h"
 #include "rules/board_masks.h"
 
 namespace tessaro {
@@ -446,16 +447,9 @@ EndgameTables::ReadResult EndgameTables::Read(const std::filesystem::path& file)
 }
 
 std::optional<std::filesystem::path> TablesFile() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  std::filesystem::path folder;
-  if (data != nullptr && *data == '/') {
-    folder = data;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-    folder = std::filesystem::path(home) / ".local" / "share";
-  } else {
-    return std::nullopt;
-  }
-  return folder / "tessaro" / "endgame.tables";
+  const std::optional<std::filesystem::path> folder = UserDataFolder();
+  if (!folder) return std::nullopt;
+  return *folder / "endgame.tables";
 }
 
 const EndgameTables* InstalledTables() {

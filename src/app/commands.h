@@ -175,6 +175,11 @@ struct PlayOptions {
   float dt = 1.0f / 60.0f;
   // As for the window; played headless, 0 when not chosen.
   std::optional<std::uint32_t> seed;
+  // A record (as `moves --file` reads it) whose position the first match starts from; none when
+  // empty. A bad one is told on stderr and in the window, and the match starts from the beginning.
+  std::string record;
+  int width = 1280;  // the window's size
+  int height = 720;
 };
 int RunPlay(const PlayOptions& options);
 

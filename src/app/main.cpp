@@ -211,8 +211,20 @@ void AddDesignCommand(CLI::App& app, tessaro::app::DesignOptions& options, int& 
   design->callback([&] { status = tessaro::app::RunDesign(options); });
 }
 
+// The board's keys, for `--help` of the program and of `play`.
+constexpr const char* kBoardKeys =
+    "\nKeys on the board: the arrow keys or Tab move the cursor over the highlighted points, Enter\n"
+    "or Space taps; U undo, Y redo, R restart, H hint, M mute, F11 full screen, Esc back to the\n"
+    "menu.";
+
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
+  play->footer(kBoardKeys);
+  AddNumberOption(*play, "--width", options.width, "the window's width");
+  AddNumberOption(*play, "--height", options.height, "the window's height");
+  play->add_option("--record", options.record,
+                   "start from the position this record reaches, its moves in the list (a file "
+                   "as `moves --file` reads it)");
   AddSideOptions(*play, options.sides);
   AddScenesOption(*play, options.scenes);
   AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
@@ -237,6 +249,7 @@ void AddSampleCommand(CLI::App& app, int& status) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Tessaro: Nine Men's Morris in a 3D scene", "tessaro"};
+  app.footer(kBoardKeys);
   app.require_subcommand(0, 1);
   int status = 0;
   tessaro::app::MovesOptions movesOptions;

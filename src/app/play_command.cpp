@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/record_source.h"
 #include "app/scene_command.h"
 #include "core/command_status.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/window/sdl_window.h"
 #include "match/game_manager.h"
 #include "script/script.h"
@@ -30,13 +33,37 @@ void TellLine(const std::string& line) {
   std::cout << line << std::endl;
 }
 
+// The record of --record, read once; a bad one is told on stderr here and in the window later.
+std::optional<RecordMoves> ReadChosenRecord(const std::string& file) {
+  if (file.empty()) return std::nullopt;
+  RecordMoves record = ReadRecordMoves(file);
+  if (!record.problem.empty()) std::cerr << "error: " << record.problem << std::endl;
+  return record;
+}
+
+// The first match starts from the record's position, or says why it cannot.
+void OpenRecord(GameManager& match, const RecordMoves& record) {
+  if (record.problem.empty()) {
+    match.OpenRecord(record.moves);
+  } else {
+    match.Notify("Cannot open the record: " + record.problem);
+  }
+}
+
+void OpenRecordIn(engine::Scene& scene, const RecordMoves& record) {
+  for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
+    if (auto* match = object->GetComponent<GameManager>()) OpenRecord(*match, record);
+  }
+}
+
 bool PersonPlays(GameManager& match) {
   return (match.whitePlayer && !match.whitePlayer->isAI) ||
          (match.blackPlayer && !match.blackPlayer->isAI);
 }
 
 // No display to show a window on: the computer plays the match to its end, telling the moves.
-int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::uint32_t seed) {
+int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::uint32_t seed,
+                 const std::optional<RecordMoves>& record) {
   HeadlessBoard board(folder, sides, engine::Time::Shared(), TellLine,
                       MatchSession::kDefaultFrameTime, seed);
   try {
@@ -51,6 +78,7 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::u
     Sides computers = sides;
     computers.whiteComputer = computers.blackComputer = true;
     board.SetSides(computers);
+    if (record) OpenRecord(*match, *record);
     MatchSession& session = board.session();
     session.RunUntil([&session] { return session.Over(); }, kOverBound);
     TellOutcome(session, std::cout);
@@ -64,9 +92,10 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::u
 
 int RunPlay(const PlayOptions& options) {
   const Sides sides = SidesOf(options.sides);
+  const std::optional<RecordMoves> record = ReadChosenRecord(options.record);
   if (options.screenshot.empty() && options.frames == 0 && !engine::HasDisplay()) {
     const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
-    return folder ? PlayHeadless(*folder, sides, options.seed.value_or(0)) : kBadInput;
+    return folder ? PlayHeadless(*folder, sides, options.seed.value_or(0), record) : kBadInput;
   }
   WindowOptions window;
   window.scene = kBoardScene;
@@ -74,11 +103,19 @@ int RunPlay(const PlayOptions& options) {
   window.screenshot = options.screenshot;
   window.frames = options.frames;
   window.dt = options.dt;
+  window.width = options.width;
+  window.height = options.height;
   window.seed = options.seed;
   // The moves are told on the terminal as they are played.
   std::optional<MatchWatch> watch;
   return RunInWindow(window, [&](SceneSession& session) {
     session.AddSetupStep([sides](engine::Scene& scene) { ApplySides(scene, sides); });
+    // Only the first match: a reload or a match begun from the menu starts from the beginning.
+    session.AddSetupStep([record, opened = false](engine::Scene& scene) mutable {
+      if (!record || opened) return;
+      OpenRecordIn(scene, *record);
+      opened = true;
+    });
     watch.emplace(session.scenes(), TellLine);
     session.AddFrameStep([&watch] { watch->Follow(); });
   });

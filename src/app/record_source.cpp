@@ -13,16 +13,12 @@ namespace tessaro::app {
 
 namespace {
 
-std::optional<std::string> ReadRecordFile(const std::string& file) {
-  std::string problem;
+std::optional<std::string> ReadRecordFile(const std::string& file, std::string& problem) {
   std::optional<std::string> text = ReadInputFile(file, problem);
   if (text) return text;
-  if (file == "-") {
-    std::cerr << "error: cannot read the record from standard input: " << problem << "\n";
-  } else {
-    std::cerr << "error: cannot read record file " << Quoted(file, kShownPathLength) << ": "
-              << problem << "\n";
-  }
+  problem = (file == "-" ? std::string("cannot read the record from standard input")
+                         : "cannot read record file " + Quoted(file, kShownPathLength)) +
+            ": " + problem;
   return std::nullopt;
 }
 
@@ -45,13 +41,25 @@ bool LoadRecord(const RecordSource& source, MillsField& field) {
   } else if (!source.moves.empty()) {
     std::cerr << "error: give the moves on the command line or with --file, not both\n";
     return false;
-  } else if (std::optional<std::string> text = ReadRecordFile(source.file)) {
+  } else if (std::optional<std::string> text = ReadRecordFile(source.file, result.error)) {
     result = ApplyRecord(field, *text);
-  } else {
-    return false;
   }
   if (!result.ok()) std::cerr << "error: " << result.error << "\n";
   return result.ok();
+}
+
+RecordMoves ReadRecordMoves(const std::string& file) {
+  RecordMoves record;
+  const std::optional<std::string> text = ReadRecordFile(file, record.problem);
+  if (!text) return record;
+  MillsField field;
+  const RecordResult result = ApplyRecord(field, *text);
+  if (!result.ok()) {
+    record.problem = "record file " + Quoted(file, kShownPathLength) + ": " + result.error;
+    return record;
+  }
+  for (const MillsField::LastState& state : field.history) record.moves.push_back(state.lastMove);
+  return record;
 }
 
 }  // namespace tessaro::app

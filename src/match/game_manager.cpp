@@ -91,6 +91,7 @@ void GameManager::ReadAnchors() {
 
 void GameManager::InitializeField() {
   currState = GameState::WaitForStart;
+  ForgetRedo();
   // A mill of the old board is never spun on the new one, nor its coins' landings heard.
   lastMill.reset();
   landings_.clear();

@@ -45,6 +45,8 @@ class GameManager : public engine::Component {
   engine::ObjectRef whiteWinsDisplay;
   engine::ObjectRef blackWinsDisplay;
   engine::ObjectRef drawDisplay;
+  // Shown with the win or draw display (the "Play again" control).
+  engine::ObjectRef endControls;
   // Draws by threefold repetition and by turns without a take (rules/draw_rules.h); off, the
   // rules alone end a game, as they always did.
   bool drawRules = false;
@@ -83,6 +85,7 @@ class GameManager : public engine::Component {
     v("whiteWinsDisplay", whiteWinsDisplay);
     v("blackWinsDisplay", blackWinsDisplay);
     v("drawDisplay", drawDisplay);
+    v("endControls", endControls);
     v("drawRules", drawRules);
     v("onGameStarted", onGameStarted);
     v("onCoinPlaced", onCoinPlaced);
@@ -119,6 +122,13 @@ class GameManager : public engine::Component {
 
   // The scene's buttons and toggles.
   void UndoMove();
+  // Plays the moves the last Undo took back again, with their glides, under Undo's guards; a new
+  // move, a restart or a new board forgets them.
+  void RedoMove();
+  // Plays a record's moves from the start of the match, as Redo plays taken-back moves; the first
+  // moves of the match once its coins are home. Refused (false) unless every move is legal in
+  // turn; nothing is played then.
+  bool OpenRecord(const std::vector<Move>& moves);
   void Restart();
   void ReloadScene();
   void LoadMenu();
@@ -127,6 +137,14 @@ class GameManager : public engine::Component {
   void UiDrawRulesChange(bool on);         // from the next move on
   // The strong level's move for the person to move, shown as a selection (nmmPlayer::Hint).
   void ShowHint();
+
+  // A message for the player (a record that could not be opened, where one was saved), which the
+  // status line shows in place of the turn until the next move, undo or restart.
+  void Notify(std::string message);
+  // The message while it holds, else an empty text; and how many were given, so that a reader
+  // sees a new one with the same text.
+  const std::string& notice() const;
+  std::size_t notices() const { return notices_; }
 
   // Refuses a scene file that leaves a bank or a player unset.
   std::optional<std::string> Problem() const;
@@ -145,6 +163,8 @@ class GameManager : public engine::Component {
   CoinHome& HomeOf(bool black) const;
   void HideThinking() const;
   void HideWinDisplays() const;
+  // Shows the display of the game's end and the controls that go with it.
+  void ShowEnd(const engine::ObjectRef& display) const;
   // The game stands drawn under the draw rules, when they are on.
   bool Drawn() const;
   // Both players' computers (and hints) know whether the draw rules hold.
@@ -153,10 +173,24 @@ class GameManager : public engine::Component {
   bool AnySideThinkingOnItsTurn() const;
   // How many moves one press of Undo takes back.
   std::size_t MovesToTakeBack() const;
+  // Undo and Redo are refused while the computer thinks on its turn or plays both sides.
+  bool MayTakeBack() const;
+  // Applies the moves one after another, each coin gliding to its place.
+  void Replay(const std::vector<Move>& moves);
+  void ForgetRedo();
   // Whether the move is one of the board's legal moves.
   bool IsLegal(const Move& move) const;
 
   bool wired_ = false;  // every scene reference is set
+  // The moves taken back, the latest undone last (so the earliest move of the match on top), and
+  // how many each press of Undo took back.
+  std::vector<Move> redoMoves_;
+  std::vector<std::size_t> redoGroups_;
+  std::string notice_;
+  std::size_t noticeMoves_ = 0;  // the moves on the board when it was given
+  std::size_t notices_ = 0;
+  // A record to play once the match has begun.
+  std::vector<Move> openingRecord_;
   // The coins gliding onto points (identities only, never followed), and whether each comes from
   // its bank; the newest entry of a coin is the glide it is on.
   struct Landing {

@@ -1,18 +1,81 @@
 // GameManager: undo, restart, side switches and scene changes, asked for by the scene's controls.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "rules/mills_field.h"
 
 #include "engine/scene/scene.h"
 #include "match/game_manager.h"
 
 namespace tessaro {
 
+bool GameManager::MayTakeBack() const {
+  return wired_ && !AnySideThinkingOnItsTurn() && !(blackPlayer->isAI && whitePlayer->isAI);
+}
+
 void GameManager::UndoMove() {
-  if (!wired_ || AnySideThinkingOnItsTurn() || (blackPlayer->isAI && whitePlayer->isAI)) return;
+  if (!MayTakeBack()) return;
   const std::size_t moves = MovesToTakeBack();
   if (moves == 0) return;
-  for (std::size_t move = 0; move < moves; ++move) millsField->Undo(false);
+  for (std::size_t move = 0; move < moves; ++move) {
+    redoMoves_.push_back(millsField->GetLastState()->lastMove);
+    millsField->Undo(false);
+  }
+  redoGroups_.push_back(moves);
   currState = GameState::Moving;
+}
+
+void GameManager::RedoMove() {
+  if (!MayTakeBack() || redoGroups_.empty()) return;
+  std::vector<Move> moves;
+  for (std::size_t move = redoGroups_.back(); move > 0; --move) {
+    moves.push_back(redoMoves_.back());
+    redoMoves_.pop_back();
+  }
+  redoGroups_.pop_back();
+  Replay(moves);
+}
+
+bool GameManager::OpenRecord(const std::vector<Move>& moves) {
+  MillsField scratch;
+  for (const Move& move : moves) {
+    const std::vector<Move> legal = scratch.GetAvailableMoves(false);
+    if (std::find(legal.begin(), legal.end(), move) == legal.end()) return false;
+    scratch.DoMove(move, false);
+  }
+  openingRecord_ = moves;
+  return true;
+}
+
+void GameManager::Replay(const std::vector<Move>& moves) {
+  whitePlayer->ResetUI();
+  blackPlayer->ResetUI();
+  HideThinking();
+  currState = GameState::Moving;
+  for (const Move& move : moves) {
+    if (!IsLegal(move)) break;
+    millsField->DoMove(move, false);
+  }
+  ShowBankOfSideToMove();
+}
+
+void GameManager::Notify(std::string message) {
+  notice_ = std::move(message);
+  noticeMoves_ = millsField ? millsField->history.size() : 0;
+  ++notices_;
+}
+
+const std::string& GameManager::notice() const {
+  static const std::string kNone;
+  const std::size_t moves = millsField ? millsField->history.size() : 0;
+  return moves == noticeMoves_ ? notice_ : kNone;
+}
+
+void GameManager::ForgetRedo() {
+  redoMoves_.clear();
+  redoGroups_.clear();
 }
 
 // Two people: the last move. Against the computer: back to the start of the person's last turn,
@@ -38,6 +101,7 @@ void GameManager::Restart() {
   if (!wired_ || restarting || currState == GameState::WaitForStart) return;
   currState = GameState::WaitForStart;
   restarting = true;
+  notice_.clear();
   gameRunning = false;
   HideThinking();
   blackPlayer->ResetUI();

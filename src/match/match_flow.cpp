@@ -1,5 +1,6 @@
 // GameManager: one turn, from the request to the coin's arrival.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "match/game_manager.h"
@@ -19,7 +20,11 @@ void GameManager::HomesInitialized(CoinHome* /*home*/) {
 }
 
 void GameManager::BeginPlay() {
-  RequestMove();
+  if (openingRecord_.empty()) {
+    RequestMove();
+  } else {
+    Replay(std::exchange(openingRecord_, {}));
+  }
   onGameStarted.Invoke();
   gameRunning = true;
 }
@@ -41,6 +46,7 @@ void GameManager::OnPlayerMove(Move move, nmmPlayer* player) {
   // Also drops the computer's answer when it had no move at all (from and to no cell).
   if (!IsLegal(move)) return;
   HideThinking();
+  ForgetRedo();
   currState = GameState::Moving;
   millsField->DoMove(move, false);
 }
@@ -110,14 +116,13 @@ void GameManager::OnAnimationDone(Coin* coin) {
     if (restarting) return;
     if (Drawn()) {
       currState = GameState::Drawn;
-      if (drawDisplay) drawDisplay->SetActive(true);
+      ShowEnd(drawDisplay);
       return;
     }
     RequestMove();
   }
   if (currState == GameState::GameOver) {
-    const engine::ObjectRef& display = millsField->blackWins ? blackWinsDisplay : whiteWinsDisplay;
-    if (display) display->SetActive(true);
+    ShowEnd(millsField->blackWins ? blackWinsDisplay : whiteWinsDisplay);
     onWin.Invoke();
   }
 }
@@ -157,8 +162,15 @@ void GameManager::HideThinking() const {
   blackHome->SetThinking(false);
 }
 
+void GameManager::ShowEnd(const engine::ObjectRef& display) const {
+  for (const engine::ObjectRef* shown : {&display, &endControls}) {
+    if (*shown) (*shown)->SetActive(true);
+  }
+}
+
 void GameManager::HideWinDisplays() const {
-  for (const engine::ObjectRef& display : {blackWinsDisplay, whiteWinsDisplay, drawDisplay}) {
+  for (const engine::ObjectRef& display :
+       {blackWinsDisplay, whiteWinsDisplay, drawDisplay, endControls}) {
     if (display) display->SetActive(false);
   }
 }

@@ -5,6 +5,7 @@
 #include "players/level_switch.h"
 #include "players/nmm_player.h"
 #include "players/player_ui.h"
+#include "players/side_switch.h"
 
 namespace tessaro {
 
@@ -13,6 +14,7 @@ void RegisterPlayersComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelSwitch>("LevelSwitch");
   registry.Register<PlayerUI>("PlayerUI");
   registry.Register<nmmPlayer>("nmmPlayer");
+  registry.Register<SideSwitch>("SideSwitch");
 }
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 #include "presentation/last_move_marker.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
+#include "presentation/point_labels.h"
 #include "presentation/reload_on_click.h"
 #include "presentation/remove_after_time.h"
 #include "presentation/respawn_bouncers.h"
@@ -35,6 +36,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
       .Action("Mark", &LastMoveMarker::Mark)
       .Action("Clear", &LastMoveMarker::Clear);
   registry.Register<ToggleHandler>("ToggleHandler");
+  registry.Register<PointLabels>("PointLabels").Action("Show", &PointLabels::Show);
   registry.Register<ReloadOnClick>("ReloadOnClick")
       .Action("ReloadLevel", &ReloadOnClick::ReloadLevel);
   registry.Register<Bouncer>("Bouncer");

@@ -33,9 +33,12 @@ void SoundControls::Update() {
 void SoundControls::OnGUI() {
   const engine::AudioService& audio = engine::AudioService::Shared();
   const long percent = std::lround(audio.volume() * 100.0f);
-  engine::Gui::Shared().Label(levelRect,
-                              audio.muted() ? "Muted" : "Volume " + std::to_string(percent) + "%",
-                              kLevelStyle);
+  engine::Gui& gui = engine::Gui::Shared();
+  const engine::ScreenLayout layout = gui.Layout();
+  engine::GUIStyle style = kLevelStyle;
+  style.fontSize = static_cast<std::int32_t>(static_cast<float>(style.fontSize) * layout.scale);
+  gui.Label(engine::Placed(levelRect, levelAnchor, layout),
+            audio.muted() ? "Muted" : "Volume " + std::to_string(percent) + "%", style);
 }
 
 void SoundControls::Quieter() {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/screen_layout.h"
 #include "engine/ui/toggle.h"
 
 namespace tessaro {
@@ -14,12 +15,14 @@ class SoundControls : public engine::Component {
  public:
   engine::ComponentRef<engine::Toggle> mute;  // on while muted
   engine::Rect levelRect;                     // where "Volume 80%" is shown
+  engine::ScreenAnchor levelAnchor = engine::ScreenAnchor::topLeft;  // what levelRect is measured from
   float step = 0.2f;
 
   template <class Visit>
   void Fields(Visit& v) {
     v("mute", mute);
     v("levelRect", levelRect);
+    v("levelAnchor", levelAnchor);
     v("step", step);
   }
 

@@ -110,6 +110,15 @@ std::string TurnText(const MillsField& field) {
          std::string(PhaseName(field.currState));
 }
 
+std::string RecordText(const MillsField& board) {
+  std::string record;
+  for (const MillsField::LastState& state : board.history) {
+    if (!record.empty()) record += ' ';
+    record += MoveText(state.lastMove);
+  }
+  return record;
+}
+
 std::vector<std::string> SplitRecord(std::string_view text) {
   std::vector<std::string> tokens;
   std::size_t i = 0;

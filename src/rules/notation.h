@@ -36,6 +36,10 @@ std::string_view PhaseName(MillsState phase);
 // Whose turn it is and the phase, such as "black to move, moving".
 std::string TurnText(const MillsField& field);
 
+// The moves of the board's history in notation, oldest first, separated by spaces: the record
+// that ApplyRecord plays again.
+std::string RecordText(const MillsField& board);
+
 // The tokens of a record, split at any white space.
 std::vector<std::string> SplitRecord(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/input_file.h"
 #include "rules/notation.h"
@@ -64,6 +65,26 @@ Parsed ParseTap(const Words& words) {
   return {TapAction{*cell}, {}};
 }
 
+constexpr std::pair<std::string_view, engine::KeyCode> kKeyNames[] = {
+    {"Left", engine::KeyCode::LeftArrow}, {"Right", engine::KeyCode::RightArrow},
+    {"Up", engine::KeyCode::UpArrow},     {"Down", engine::KeyCode::DownArrow},
+    {"Tab", engine::KeyCode::Tab},        {"Enter", engine::KeyCode::Return},
+    {"Space", engine::KeyCode::Space},    {"Escape", engine::KeyCode::Escape},
+    {"F11", engine::KeyCode::F11},        {"H", engine::KeyCode::H},
+    {"R", engine::KeyCode::R},            {"U", engine::KeyCode::U},
+    {"Y", engine::KeyCode::Y},
+};
+
+Parsed ParseKey(const Words& words) {
+  if (words.size() == 2) {
+    for (const auto& [name, key] : kKeyNames) {
+      if (words[1] == name) return {KeyAction{key}, {}};
+    }
+  }
+  return Fail("key takes one of Left, Right, Up, Down, Tab, Enter, Space, Escape, F11, H, R, U, "
+              "Y, e.g. \"key Enter\"");
+}
+
 Parsed ParsePress(const Words& words) {
   if (words.size() != 2) return Fail("press takes a button's name, e.g. \"press Undo\"");
   return {PressAction{std::string(words[1])}, {}};
@@ -123,13 +144,14 @@ Parsed ParseWords(const Words& words) {
   const std::string_view verb = words.front();
   if (verb == "tap") return ParseTap(words);
   if (verb == "press") return ParsePress(words);
+  if (verb == "key") return ParseKey(words);
   if (verb == "toggle") return ParseToggle(words);
   if (verb == "wait") return ParseWait(words);
   if (verb == "run-until-turn") return ParseRunUntil<RunUntilTurnAction>(words, kTurnBound);
   if (verb == "run-until-over") return ParseRunUntil<RunUntilOverAction>(words, kOverBound);
   if (verb == "expect") return ParseExpect(words);
   return Fail("no action " + Quoted(verb) +
-              " (tap, press, toggle, wait, run-until-turn, run-until-over, expect)");
+              " (tap, press, key, toggle, wait, run-until-turn, run-until-over, expect)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/quoted.h"
+#include "engine/input/input_event.h"
 #include "rules/coord.h"
 #include "rules/mills_field.h"
 #include "rules/notation.h"
@@ -20,6 +21,8 @@ namespace tessaro::app {
 //                         for a slot whose name is a point's, see cell_names.h)
 //   press Undo            press the button on the object of that name
 //   toggle White on|off   switch the toggle on the object of that name
+//   key U                 press and release a key: Left, Right, Up, Down, Tab, Enter, Space,
+//                         Escape, F11, H, R, U or Y
 //   wait 1.5              let that many seconds of scene time pass
 //   run-until-turn [S]    run until a person is asked for a move (at most S seconds)
 //   run-until-over [S]    run until the game is over (at most S seconds)
@@ -32,6 +35,9 @@ struct TapAction {
 };
 struct PressAction {
   std::string button;
+};
+struct KeyAction {
+  engine::KeyCode key = engine::KeyCode::Space;
 };
 struct ToggleAction {
   std::string toggle;
@@ -57,7 +63,7 @@ struct ExpectBoardAction {
 };
 
 using ScriptAction =
-    std::variant<TapAction, PressAction, ToggleAction, WaitAction, RunUntilTurnAction,
+    std::variant<TapAction, PressAction, KeyAction, ToggleAction, WaitAction, RunUntilTurnAction,
                  RunUntilOverAction, ExpectTurnAction, ExpectPhaseAction, ExpectBoardAction>;
 
 struct ScriptLine {

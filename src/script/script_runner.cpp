@@ -27,6 +27,7 @@ class ActionRunner {
 
   std::string operator()(const TapAction& tap) { return session_.Tap(tap.cell); }
   std::string operator()(const PressAction& press) { return session_.Press(press.button); }
+  std::string operator()(const KeyAction& key) { return session_.Key(key.key); }
   std::string operator()(const ToggleAction& toggle) {
     return session_.Toggle(toggle.toggle, toggle.on);
   }

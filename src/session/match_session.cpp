@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/quoted.h"
+#include "engine/input/input.h"
 #include "engine/physics/taps.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
@@ -130,6 +131,16 @@ std::string MatchSession::Toggle(std::string_view toggle, bool on) {
   if (!Usable(*control)) return "the toggle " + Quoted(toggle) + " cannot be used now";
   control->SetIsOn(on);
   RunFrame();
+  return {};
+}
+
+std::string MatchSession::Key(engine::KeyCode key) {
+  engine::Input& input = engine::Input::Shared();
+  input.SetSource(keys_);
+  keys_->Frame({engine::KeyPressed{key}}).Frame({engine::KeyReleased{key}});
+  RunFrame();
+  RunFrame();
+  input.SetSource(nullptr);
   return {};
 }
 

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/input/input_event.h"
+#include "engine/input/scripted_input.h"
 #include "rules/coord.h"
 #include "session/match_watch.h"
 #include "session/move_teller.h"
@@ -57,6 +60,8 @@ class MatchSession {
   std::string Tap(Coord cell);
   std::string Press(std::string_view button);
   std::string Toggle(std::string_view toggle, bool on);
+  // A key pressed in one frame and released in the next.
+  std::string Key(engine::KeyCode key);
 
   // The match waits for a move from a person.
   bool PersonToMove();
@@ -80,6 +85,8 @@ class MatchSession {
   const engine::Time& clock_;
   SearchPool& searches_;
   MatchWatch watch_;
+  // The keyboard of the shared input while a key is played.
+  std::shared_ptr<engine::ScriptedInput> keys_ = std::make_shared<engine::ScriptedInput>();
   float frameTime_;
 };
 

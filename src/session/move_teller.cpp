@@ -29,15 +29,6 @@ void MoveTeller::Follow(const std::shared_ptr<MillsField>& board) {
   });
 }
 
-std::string RecordText(const MillsField& board) {
-  std::string record;
-  for (const MillsField::LastState& state : board.history) {
-    if (!record.empty()) record += ' ';
-    record += MoveText(state.lastMove);
-  }
-  return record;
-}
-
 std::string ResultText(const MillsField& board, bool drawn) {
   if (drawn) return "draw";
   if (board.currState == MillsState::gameover) {

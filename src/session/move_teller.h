@@ -27,9 +27,6 @@ class MoveTeller {
   bool followedAny_ = false;
 };
 
-// The moves of the board's history in notation, oldest first, separated by spaces.
-std::string RecordText(const MillsField& board);
-
 // "white wins", "black wins", "draw" (when the draw rules have ended the game), or "not over:
 // white to move (placing)".
 std::string ResultText(const MillsField& board, bool drawn);

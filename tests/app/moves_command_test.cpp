@@ -164,6 +164,9 @@ TEST(HelpOption, ListsTheCommands) {
   EXPECT_EQ(run.out.rfind("Tessaro", 0), 0u);
   EXPECT_NE(run.out.find("moves"), std::string::npos);
   EXPECT_NE(run.out.find("play"), std::string::npos);
+  EXPECT_NE(run.out.find("U undo, Y redo, R restart, H hint, M mute, F11 full screen, Esc back"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST(SampleCommand, ReplaysAShortGame) {

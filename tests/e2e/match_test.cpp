@@ -63,7 +63,7 @@ TEST(BoardMatch, APersonPlaysTheComputerToTheEndAndEveryMoveIsTold) {
   const bool blackWon = match.field().blackWins;
   EXPECT_EQ(Shown(match.game().blackWinsDisplay), blackWon);
   EXPECT_EQ(Shown(match.game().whiteWinsDisplay), !blackWon);
-  EXPECT_EQ(Joined(ToldMoves(match.told)), app::RecordText(match.field()));
+  EXPECT_EQ(Joined(ToldMoves(match.told)), RecordText(match.field()));
 }
 
 TEST(BoardMatch, TheComputerPlaysItselfToTheEndTheSameWayEveryTime) {
@@ -173,7 +173,7 @@ TEST(BoardMatch, MovesOutOfTurnOrWhileACoinGlidesAreIgnored) {
   black.moveDone.Invoke(Move({8, 0}, {0, 0}), &black);
   white.moveDone.Invoke(Move({7, 1}, {0, 0}), &white);
   match.RunUntilPersonToMove();
-  EXPECT_EQ(app::RecordText(match.field()), "d6");
+  EXPECT_EQ(RecordText(match.field()), "d6");
   EXPECT_TRUE(match.field().blacksTurn);
 }
 

@@ -106,16 +106,17 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
   int buttons = 0;
   for (engine::GameObject* object : twin_.session().scene()->AllObjectsInHierarchy()) {
     const auto* button = object->GetComponent<engine::Button>();
-    if (button == nullptr) continue;
-    const engine::Rect& rect = button->rect;
+    if (button == nullptr || !object->activeInHierarchy()) continue;  // Play again waits
+    const engine::Rect rect = button->ScreenRect();
     const glm::u8vec4 inside =
         picture_->At(static_cast<int>(rect.x + 6), static_cast<int>(rect.y + rect.height / 2));
     EXPECT_GT(inside.r, inside.b + 40) << object->name;
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  // Undo, Restart, Reload, Menu, View, the two level switches, Hint and the volume's two steps.
-  EXPECT_EQ(buttons, 10);
+  // Undo, Redo, Restart, Hint, View, Save, Copy, Reload, Menu, the two level switches and the
+  // volume's two steps.
+  EXPECT_EQ(buttons, 13);
 }
 
 }  // namespace

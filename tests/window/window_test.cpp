@@ -265,7 +265,7 @@ TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
   for (const char* path :
        {"Controls/Play", "Controls/Workshop", "Controls/Website", "Controls/About",
         "Controls/Quit"}) {
-    const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->rect;
+    const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->ScreenRect();
     const glm::ivec2 centre{static_cast<int>(rect.x + rect.width / 2),
                             static_cast<int>(rect.y + rect.height / 2)};
     const glm::ivec2 half{static_cast<int>(rect.width / 2) - 8,
@@ -462,20 +462,27 @@ TEST(RealWindow, AnswersTheMouse) {
   EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
 }
 
-// Play on the menu, clicked in a real window, brings up the board scene, whose buttons stand on
-// the left where the menu has none.
+// Play on the menu, clicked in a real window, brings up the board scene, whose Reload button
+// stands where the menu has none.
 TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
   if (auto why = NoWindowToDrive()) GTEST_SKIP() << *why;
   const SceneOnPicture menu("MainMenu");
   ASSERT_FALSE(menu.problem()) << *menu.problem();
-  const engine::Rect play = menu.Object("Controls/Play").GetComponent<engine::Button>()->rect;
+  const engine::Rect play =
+      menu.Object("Controls/Play").GetComponent<engine::Button>()->ScreenRect();
+  const SceneOnPicture board("Tessaro");
+  ASSERT_FALSE(board.problem()) << *board.problem();
+  const engine::Rect reloadRect =
+      board.Object("Actions/Reload").GetComponent<engine::Button>()->ScreenRect();
   DrivenWindow window("MainMenu", "menu_play");
   ASSERT_TRUE(window.opened()) << "no window appeared";
   window.PointAt(play.x + play.width / 2, play.y + play.height / 2);
   Pause();
   window.Click(1);
   Pause(1500);
-  const glm::u8vec4 reload = window.Close().At(32, 142);  // the board scene's Reload button
+  // The board scene's Reload button, beside its label.
+  const glm::u8vec4 reload = window.Close().At(static_cast<int>(reloadRect.x + 6),
+                                               static_cast<int>(reloadRect.y + reloadRect.height / 2));
   EXPECT_NEAR(reload.r, 140, 12) << "no board scene after Play";
   EXPECT_GT(reload.r, reload.b + 60) << "no board scene after Play";
 }

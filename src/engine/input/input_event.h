@@ -12,6 +12,19 @@ enum class KeyCode : std::int32_t {
   E,
   M,
   LeftControl,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow,
+  Tab,
+  Return,
+  Space,
+  Escape,
+  F11,
+  H,
+  R,
+  U,
+  Y,
 };
 
 // What an input device reports. Screen points are in pixels with the origin at the top left of

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/browser.h"
 #include "engine/runtime/log.h"
 
 namespace tessaro::engine {
 
-// The app as a whole: closing it and opening web addresses in the system's browser.
+// The app as a whole: closing it, opening web addresses in the system's browser, and the
+// clipboard.
 class Application {
  public:
   // Opens addresses with the system's browser until SetBrowser says otherwise.
@@ -24,12 +28,20 @@ class Application {
 
   void SetBrowser(std::shared_ptr<Browser> browser);
 
+  // Puts text on the system's clipboard, where there is one (the window's); false when there is
+  // none, as in headless runs.
+  using ClipboardWriter = std::function<bool(const std::string& text)>;
+  bool CopyToClipboard(const std::string& text) const { return clipboard_ && clipboard_(text); }
+  // Installs the clipboard; an empty writer removes it.
+  void SetClipboard(ClipboardWriter clipboard) { clipboard_ = std::move(clipboard); }
+
   // The application that the frame loop and every component share.
   static Application& Shared();
 
  private:
   Log& log_;
   std::shared_ptr<Browser> browser_;
+  ClipboardWriter clipboard_;
   bool quitRequested_ = false;
 };
 

@@ -14,6 +14,8 @@ struct Screen {
   int width = 1280;  // pixels
   int height = 720;  // pixels
   int sleepTimeout = SleepTimeout::SystemSetting;
+  // Whether the window fills the display; the window backend applies a change.
+  bool fullScreen = false;
 
   static Screen& Shared();
 };

@@ -31,6 +31,14 @@ void Gui::Label(const Rect& rect, std::string_view text, const GUIStyle& style) 
   if (inFrame_) backend_->Label(rect, text, style);
 }
 
+void Gui::Panel(const Rect& rect) {
+  if (inFrame_) backend_->Panel(rect);
+}
+
+void Gui::TextList(const ListView& list) {
+  if (inFrame_) backend_->TextList(list);
+}
+
 bool Gui::Button(const ControlView& control) {
   return inFrame_ && backend_->Button(control);
 }

@@ -24,7 +24,12 @@ class Gui {
   void BeginFrame();
   void EndFrame();
 
+  // The screen of the installed backend, also outside the GUI pass.
+  ScreenLayout Layout() const { return backend_->Layout(); }
+
   void Label(const Rect& rect, std::string_view text, const GUIStyle& style = {});
+  void Panel(const Rect& rect);
+  void TextList(const ListView& list);
   bool Button(const ControlView& control);
   bool Toggle(const ControlView& control, bool isOn);
 

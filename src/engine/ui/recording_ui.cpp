@@ -34,6 +34,16 @@ void RecordingUi::Label(const Rect& rect, std::string_view text, const GUIStyle&
   Record(DrawnItem::Kind::label, "", rect, text, style, true, false);
 }
 
+void RecordingUi::Panel(const Rect& rect) {
+  Record(DrawnItem::Kind::panel, "", rect, "", {}, true, false);
+}
+
+void RecordingUi::TextList(const ListView& list) {
+  Record(DrawnItem::Kind::list, list.name, list.rect, "", {}, true, false);
+  std::string& text = drawing_[drawn_ - 1].text;
+  for (const std::string& line : list.lines) (text += line) += '\n';
+}
+
 bool RecordingUi::Button(const ControlView& control) {
   return DrawControl(DrawnItem::Kind::button, control, false, clicks_);
 }

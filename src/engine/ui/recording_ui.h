@@ -12,11 +12,11 @@ namespace tessaro::engine {
 
 // One thing drawn in a frame.
 struct DrawnItem {
-  enum class Kind { label, button, toggle };
+  enum class Kind { label, button, toggle, panel, list };
   Kind kind = Kind::label;
   std::string name;  // the control's object name; empty for labels
   Rect rect;
-  std::string text;  // the label's text or the control's label
+  std::string text;  // the label's text, the control's label, or a list's lines each ended by \n
   GUIStyle style;    // labels only
   bool interactable = true;
   bool isOn = false;  // toggles only
@@ -28,9 +28,15 @@ class RecordingUi : public UiBackend {
  public:
   void BeginFrame() override;
   void EndFrame() override;
+  ScreenLayout Layout() const override { return layout_; }
   void Label(const Rect& rect, std::string_view text, const GUIStyle& style) override;
+  void Panel(const Rect& rect) override;
+  void TextList(const ListView& list) override;
   bool Button(const ControlView& control) override;
   bool Toggle(const ControlView& control, bool isOn) override;
+
+  // The screen that later frames are laid out on (1280x720 at scale 1 until set).
+  void SetLayout(const ScreenLayout& layout) { layout_ = layout; }
 
   // What the last finished frame drew, in drawing order.
   std::span<const DrawnItem> lastFrame() const { return {lastFrame_.data(), lastDrawn_}; }
@@ -62,6 +68,7 @@ class RecordingUi : public UiBackend {
   std::size_t lastDrawn_ = 0;
   std::vector<std::string> clicks_;
   std::vector<std::string> flips_;
+  ScreenLayout layout_;
 };
 
 }  // namespace tessaro::engine

@@ -4,7 +4,7 @@ namespace tessaro::engine {
 
 class ComponentRegistry;
 
-// Registers Button and Toggle for scene files.
+// Registers Button, Toggle and Panel for scene files.
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace tessaro::engine

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/window/font_atlas.h"
@@ -21,24 +22,38 @@ constexpr float kFontPixels = 48.0f;
 constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                       "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
+// Latin text, the typographic marks (dashes, the ellipsis) and the arrows and shapes that the
+// controls use as icons.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2190, 0x21FF,
+                                    0x2261, 0x2261, 0x25A0, 0x25FF, 0x2605, 0x2605,
+                                    0x27F2, 0x27F3, 0};
+
 ImFont* LoadFont(const char* file) {
   const std::filesystem::path path = DefaultFontFile().replace_filename(file);
   ImGuiIO& io = ImGui::GetIO();
   // ImGui stops the program on a font file it cannot read, so it only gets files that exist.
   if (!std::filesystem::is_regular_file(path)) return io.Fonts->AddFontDefault();
-  return io.Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels);
+  return io.Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels, nullptr, kGlyphRanges);
 }
 
 ImVec4 Rgba(float r, float g, float b, float a = 1.0f) {
   return {r / 255, g / 255, b / 255, a};
 }
 
+// The controls' rounding, rims and padding at the interface's scale.
+void ScaleStyle(float scale) {
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.FrameRounding = 10.0f * scale;
+  style.FrameBorderSize = std::max(1.0f, 2.0f * scale);
+  style.FramePadding = {12.0f * scale, 6.0f * scale};
+  style.ItemInnerSpacing = {8.0f * scale, 4.0f * scale};
+  style.ItemSpacing = {8.0f * scale, 4.0f * scale};
+}
+
 // Polished wood for the controls, cream for their text, like the board.
 void StyleLikeTheBoard() {
   ImGuiStyle& style = ImGui::GetStyle();
-  style.FrameRounding = 10.0f;
-  style.FrameBorderSize = 2.0f;
-  style.FramePadding = {12.0f, 6.0f};
+  ScaleStyle(1.0f);
   style.DisabledAlpha = 0.45f;
   style.WindowPadding = {0.0f, 0.0f};
   ImVec4* colors = style.Colors;
@@ -62,9 +77,11 @@ bool Contains(const Rect& rect, glm::vec2 point) {
          point.y < rect.y + rect.height;
 }
 
+constexpr float kOrdinaryDotsPerInch = 96.0f;
+
 // Text of a control sized to its rectangle's height.
 float ControlFontPixels(const Rect& rect) {
-  return std::clamp(rect.height * 0.45f, 10.0f, 40.0f);
+  return std::clamp(rect.height * 0.45f, 7.0f, 60.0f);
 }
 
 }  // namespace
@@ -76,6 +93,7 @@ ImGuiUi::ImGuiUi(SDL_Window* window, SDL_GLContext context) : window_(window) {
   io.LogFilename = nullptr;
   for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = LoadFont(kFontFiles[i]);
   StyleLikeTheBoard();
+  MeasureScreen();
   ImGui_ImplSDL2_InitForOpenGL(window, context);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -120,7 +138,24 @@ void ImGuiUi::PlacePointer() {
   }
 }
 
+void ImGuiUi::MeasureScreen() {
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  SDL_GL_GetDrawableSize(window_, &pixelsWide, &pixelsHigh);
+  float dotsPerInch = kOrdinaryDotsPerInch;
+  // Displays that cannot tell (a virtual one) leave the ordinary density.
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dotsPerInch, nullptr, nullptr) != 0) {
+    dotsPerInch = kOrdinaryDotsPerInch;
+  }
+  layout_.width = static_cast<float>(pixelsWide);
+  layout_.height = static_cast<float>(pixelsHigh);
+  const float scale = InterfaceScale(layout_.width, layout_.height, dotsPerInch);
+  if (scale != layout_.scale) ScaleStyle(scale);
+  layout_.scale = scale;
+}
+
 void ImGuiUi::BeginFrame() {
+  MeasureScreen();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   PlacePointer();
@@ -166,6 +201,48 @@ void ImGuiUi::Label(const Rect& rect, std::string_view text, const GUIStyle& sty
       fonts_[index], static_cast<float>(std::max(1, style.fontSize)), {rect.x, rect.y},
       ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}), text.data(), text.data() + text.size(),
       0.0f, &clip);
+}
+
+void ImGuiUi::Panel(const Rect& rect) {
+  if (!inFrame_) return;
+  controlsNow_.push_back(rect);
+  const float s = layout_.scale;
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  const ImVec2 from{rect.x, rect.y};
+  const ImVec2 to{rect.x + rect.width, rect.y + rect.height};
+  draw->AddRectFilled(from, to, ImGui::ColorConvertFloat4ToU32(Rgba(24, 18, 13, 0.78f)), 14 * s);
+  draw->AddRect(from, to, ImGui::ColorConvertFloat4ToU32(Rgba(150, 98, 54, 0.95f)), 14 * s, 0,
+                2 * s);
+}
+
+void ImGuiUi::TextList(const ListView& list) {
+  if (!inFrame_) return;
+  controlsNow_.push_back(list.rect);
+  ImGui::PushID(list.key);
+  ImGui::SetCursorScreenPos({list.rect.x, list.rect.y});
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, Rgba(0, 0, 0, 0.0f));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarBg, Rgba(0, 0, 0, 0.0f));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, Rgba(150, 98, 54, 0.9f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, 10 * layout_.scale);
+  ImGui::BeginChild("##lines", {list.rect.width, list.rect.height}, false);
+  ImGui::PushFont(fonts_[0]);
+  ImGui::SetWindowFontScale(list.fontPixels / kFontPixels);
+  for (const std::string& line : list.lines) {
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  }
+  // The newest line stays in view while the list grows, and a list at its end stays there;
+  // scrolled back, it stays where it is until the next line comes.
+  std::size_t& shown = listLines_[list.key];
+  if (shown != list.lines.size() || ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f) {
+    ImGui::SetScrollHereY(1.0f);
+  }
+  shown = list.lines.size();
+  ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopFont();
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor(3);
+  ImGui::PopID();
 }
 
 void ImGuiUi::BeginControl(const ControlView& control) {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/ui_backend.h"
@@ -20,9 +21,9 @@ struct PointerState {
   bool down = false;
 };
 
-// The user interface drawn with Dear ImGui over the scene: buttons and toggles in their screen
-// rectangles in the game's wooden colours, greyed while they cannot be used, and labels in the
-// DejaVu fonts. Everything is measured in pixels of the drawable, as the controls' rectangles
+// The user interface drawn with Dear ImGui over the scene: dark translucent panels with a wooden
+// rim, buttons and toggles in their screen rectangles in the game's wooden colours, greyed while
+// they cannot be used, scrolled lists, and labels in the DejaVu fonts. Everything is measured in pixels of the drawable, as the controls' rectangles
 // are. Needs the window's OpenGL context to be current; one at a time, as ImGui has one context.
 class ImGuiUi : public UiBackend {
  public:
@@ -44,12 +45,17 @@ class ImGuiUi : public UiBackend {
 
   void BeginFrame() override;
   void EndFrame() override;
+  ScreenLayout Layout() const override { return layout_; }
   void Label(const Rect& rect, std::string_view text, const GUIStyle& style) override;
+  void Panel(const Rect& rect) override;
+  void TextList(const ListView& list) override;
   bool Button(const ControlView& control) override;
   bool Toggle(const ControlView& control, bool isOn) override;
 
  private:
   void PlacePointer();
+  // The drawable's size and the display's density, read anew each frame.
+  void MeasureScreen();
   // Starts a control: its place, its font, and greyed when not interactable.
   void BeginControl(const ControlView& control);
   void EndControl();
@@ -63,6 +69,9 @@ class ImGuiUi : public UiBackend {
   bool framePending_ = false;
   std::vector<Rect> controlsShown_;  // the controls' rectangles in the last frame drawn
   std::vector<Rect> controlsNow_;    // and in the frame being made
+  ScreenLayout layout_;
+  // The lines each list showed last, to scroll a list that grew to its end.
+  std::unordered_map<const void*, std::size_t> listLines_;
 };
 
 }  // namespace tessaro::engine

@@ -26,6 +26,33 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
       return KeyCode::M;
     case SDLK_LCTRL:
       return KeyCode::LeftControl;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_F11:
+      return KeyCode::F11;
+    case SDLK_h:
+      return KeyCode::H;
+    case SDLK_r:
+      return KeyCode::R;
+    case SDLK_u:
+      return KeyCode::U;
+    case SDLK_y:
+      return KeyCode::Y;
     default:
       return std::nullopt;
   }

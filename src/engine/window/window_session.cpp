@@ -1,6 +1,7 @@
 #include "engine/window/window_session.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -51,6 +52,8 @@ WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
   Input::Shared().SetSource(input_);
   Gui::Shared().SetBackend(ui_);
   Application::Shared().SetBrowser(std::make_shared<SdlBrowser>());
+  Application::Shared().SetClipboard(
+      [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   FollowScreen();
 }
 
@@ -58,6 +61,7 @@ WindowSession::~WindowSession() {
   // The shared services outlive the window: they go back to what works without it.
   Gui::Shared().SetBackend(std::make_shared<RecordingUi>());
   Input::Shared().SetSource(nullptr);
+  Application::Shared().SetClipboard({});
   SDL_EnableScreenSaver();
 }
 
@@ -114,6 +118,11 @@ void WindowSession::FollowScreen() {
   const glm::ivec2 size = window_->drawableSize();
   screen.width = size.x;
   screen.height = size.y;
+  if (screen.fullScreen != appliedFullScreen_) {
+    appliedFullScreen_ = screen.fullScreen;
+    SDL_SetWindowFullscreen(window_->handle(),
+                            screen.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   if (screen.sleepTimeout == appliedSleepTimeout_) return;
   appliedSleepTimeout_ = screen.sleepTimeout;
   if (screen.sleepTimeout == SleepTimeout::NeverSleep) {

@@ -61,6 +61,7 @@ class WindowSession {
   std::shared_ptr<SdlInput> input_;
   Accelerometer accelerometer_;
   std::optional<int> appliedSleepTimeout_;  // the Screen setting last passed to SDL
+  bool appliedFullScreen_ = false;
 };
 
 }  // namespace tessaro::engine
