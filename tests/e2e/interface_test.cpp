@@ -112,7 +112,8 @@ TEST(BoardInterface, AgainstTheComputerRedoBringsBackTheWholeTurn) {
 TEST(BoardInterface, TheKeysAloneDriveAWholeMatch) {
   BoardMatch match;
   app::MatchSession& session = match.session();
-  ASSERT_EQ(match.Run("run-until-turn"), "");
+  // With the draw rules on, the match ends however the computer's random draws fall.
+  ASSERT_EQ(match.Run("toggle DrawRules on\nrun-until-turn"), "");
   engine::GameObject& cursor = *match.scene().Find("Keys")->GetComponent<KeyboardPlay>()->cursor;
   EXPECT_FALSE(cursor.activeSelf());  // until a key is used
   ASSERT_EQ(match.Run("key Right"), "");
@@ -126,7 +127,8 @@ TEST(BoardInterface, TheKeysAloneDriveAWholeMatch) {
   // Enter on the first highlight, and on the nearest one after each tap, with a step to the right
   // now and then, plays every turn of the person.
   const char* keys[] = {"key Enter", "key Enter", "key Right", "key Enter", "key Tab",
-                        "key Enter"};
+                        "key Enter", "key Tab",   "key Tab",   "key Enter", "key Down",
+                        "key Enter", "key Tab",   "key Tab",   "key Tab",   "key Enter"};
   int pressed = 0;
   while (!session.Over() && pressed < 4000) {
     ASSERT_TRUE(session.RunUntil([&] { return session.PersonToMove() || session.Over(); },
