@@ -122,8 +122,6 @@ struct GlRenderer::Prepared {
   Bounds bounds;   // in the world
   float distance;  // of the bounds' centre from the camera, along its view
   std::optional<GLintptr> joints;
-
-  void Draw() const { mesh->Draw(first, count); }
 };
 
 struct GlRenderer::Frame {
@@ -253,6 +251,7 @@ void GlRenderer::Draw(const Scene& scene, glm::ivec2 drawableSize) {
     return;
   }
   const glm::vec2 screen(drawableSize);
+  stats_ = {};
   Frame& frame = *frame_;
   Prepare(scene, *camera, screen, frame);
   glEnable(GL_DEPTH_TEST);
@@ -280,7 +279,7 @@ void GlRenderer::DrawShadows(const Frame& frame) {
     for (const Prepared& item : skinned ? frame.opaqueSkinned : frame.opaque) {
       if (item.joints) joints_.Bind(*item.joints);
       ShaderProgram::Set(depth->model, item.model);
-      item.Draw();
+      Submit(item);
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -319,7 +318,7 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
       ShaderProgram::Set(program.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
       ShaderProgram::Set(program.color, item.color);
       item.texture->Bind(kMainTextureUnit);
-      item.Draw();
+      Submit(item);
     }
   };
   drawEach(frame.opaque);
@@ -330,6 +329,12 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
   drawEach(frame.blended);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void GlRenderer::Submit(const Prepared& item) {
+  item.mesh->Draw(item.first, item.count);
+  ++stats_.draws;
+  stats_.triangles += item.count / 3;
 }
 
 void GlRenderer::DrawTexts(const Frame& frame) {

@@ -45,7 +45,7 @@ WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
                              std::unique_ptr<GlRenderer> renderer, int samples)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      target_(samples),
+      target_(AffordableSamples(samples)),
       ui_(std::make_shared<ImGuiUi>(window_->handle(), window_->context())),
       input_(std::make_shared<SdlInput>()) {
   Input::Shared().SetSource(input_);

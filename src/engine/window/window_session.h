@@ -29,7 +29,7 @@ struct WindowRun {
 // through SDL, and scenes prepared by the session are drawn with OpenGL.
 class WindowSession {
  public:
-  // `samples` per pixel smooth the edges (1: none). Fails, saying why, when the window or its
+  // `samples` per pixel smooth the edges (1: none) where the graphics card affords them. Fails, saying why, when the window or its
   // OpenGL 3.3 context cannot be had.
   static std::unique_ptr<WindowSession> Open(const WindowSettings& settings,
                                              const std::filesystem::path& scenesFolder, int samples,
@@ -43,6 +43,7 @@ class WindowSession {
   // Runs frames of the loop's active scene in the window. Fails, saying why, when the picture
   // cannot be written.
   bool Run(FrameLoop& loop, const WindowRun& run, std::string& problem);
+  const GlRenderer& renderer() const { return *renderer_; }
 
  private:
   WindowSession(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer,
