@@ -121,6 +121,7 @@ struct GlRenderer::Prepared {
   glm::mat4 model;
   Bounds bounds;   // in the world
   float distance;  // of the bounds' centre from the camera, along its view
+  bool inView;     // whether the bounds reach into the camera's view; else it only casts shadows
   std::optional<GLintptr> joints;
 };
 
@@ -131,9 +132,9 @@ struct GlRenderer::Frame {
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   SunLight sun;
   glm::mat4 lightViewProjection{1.0f};
-  std::vector<Prepared> opaque;         // rigid meshes
-  std::vector<Prepared> opaqueSkinned;  // posed by their joints
-  std::vector<Prepared> blended;        // far to near
+  std::vector<Prepared> opaque;         // rigid meshes, near to far
+  std::vector<Prepared> opaqueSkinned;  // posed by their joints, near to far
+  std::vector<Prepared> blended;        // far to near, only those in view
 
   float DistanceOf(const glm::vec3& point) const {
     return glm::dot(point - cameraPosition, cameraForward);
@@ -198,6 +199,7 @@ std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw
                     draw.model,
                     {},
                     0.0f,
+                    true,
                     std::nullopt};
   if (draw.skin != nullptr) {
     const JointPalette::Posed posed = joints_.Pose(*draw.skin, *draw.modelMesh);
@@ -208,6 +210,7 @@ std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw
     prepared.bounds = mesh.bounds().Placed(draw.model);
   }
   prepared.distance = frame.DistanceOf(prepared.bounds.center());
+  prepared.inView = !prepared.bounds.OutsideView(frame.viewProjection);
   return prepared;
 }
 
@@ -226,7 +229,7 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
     std::optional<Prepared> prepared = PrepareDraw(draw, frame);
     if (!prepared) continue;
     if (prepared->color.a < 1.0f || prepared->texture->transparent()) {
-      frame.blended.push_back(*prepared);
+      if (prepared->inView) frame.blended.push_back(*prepared);
       continue;
     }
     (prepared->joints ? frame.opaqueSkinned : frame.opaque).push_back(*prepared);
@@ -235,6 +238,10 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
   joints_.Upload();
   frame.lightViewProjection =
       casters ? LightViewProjection(*casters, frame.sun.direction) : glm::mat4(1.0f);
+  // Near to far, so that the depth test spares the shading of what lies behind.
+  const auto nearer = [](const Prepared& a, const Prepared& b) { return a.distance < b.distance; };
+  std::sort(frame.opaque.begin(), frame.opaque.end(), nearer);
+  std::sort(frame.opaqueSkinned.begin(), frame.opaqueSkinned.end(), nearer);
   SortFarToNear(frame.blended, [](const Prepared& item) { return item.distance; });
   SortFarToNear(frame.list.texts, [&frame](const TextDraw& text) {
     return frame.DistanceOf(glm::vec3(text.model[3]));
@@ -307,6 +314,7 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
   const SurfaceProgram* inUse = nullptr;
   const auto drawEach = [&](const std::vector<Prepared>& items) {
     for (const Prepared& item : items) {
+      if (!item.inView) continue;
       const SurfaceProgram& program = item.joints ? programs_.litSkinned : programs_.lit;
       if (&program != inUse) {
         UseSurfaceProgram(program, frame);
