@@ -74,6 +74,7 @@ int RunPlay(const PlayOptions& options) {
   window.screenshot = options.screenshot;
   window.frames = options.frames;
   window.dt = options.dt;
+  window.pacing = options.pacing;
   window.seed = options.seed;
   // The moves are told on the terminal as they are played.
   std::optional<MatchWatch> watch;
