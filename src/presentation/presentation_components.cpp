@@ -6,6 +6,7 @@
 #include "presentation/coin_home.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
+#include "presentation/orbit_camera.h"
 #include "presentation/reload_on_click.h"
 #include "presentation/thinking_text.h"
 #include "presentation/toggle_handler.h"
@@ -20,6 +21,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<MoveCamera>("MoveCamera")
       .Action("StartAnimationEnded", &MoveCamera::StartAnimationEnded)
       .Action("MoveToNextTarget", &MoveCamera::MoveToNextTarget);
+  registry.Register<OrbitCamera>("OrbitCamera");
   registry.Register<ThinkingText>("ThinkingText")
       .Action("ShowThinking", &ThinkingText::ShowThinking)
       .Action("HideThinking", &ThinkingText::HideThinking);
