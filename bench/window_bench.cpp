@@ -64,6 +64,12 @@ Context& SharedContext() {
   return context;
 }
 
+// The last frame's draw calls and triangles, shadow pass included.
+void CountDrawing(benchmark::State& state, const GlRenderer::Stats& stats) {
+  state.counters["draws"] = stats.draws;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+
 std::shared_ptr<Material> Colour(const char* name, Color color) {
   return std::make_shared<Material>(Material{name, color, "", nullptr});
 }
@@ -116,6 +122,7 @@ void DrawFrames(benchmark::State& state, const Scene& scene, int samples) {
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CountDrawing(state, context.renderer->stats());
 }
 
 void BM_CoinField(benchmark::State& state) {
@@ -195,6 +202,7 @@ class BoardWindow {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    CountDrawing(state, window_->renderer().stats());
   }
 
  private:

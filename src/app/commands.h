@@ -136,6 +136,14 @@ struct HeadlessOptions {
 };
 int RunHeadless(const HeadlessOptions& options);
 
+// How fast the window draws: at most `fps` frames a second (0: as fast as it can), counted runs
+// as fast as they can unless their frame rate is to be told; with `reportFps` the mean and worst
+// frame are written on standard output at the end.
+struct Pacing {
+  int fps = 60;
+  bool reportFps = false;
+};
+
 // A scene in a window of the desktop (or of SDL's offscreen driver where there is no display).
 // With --frames or --screenshot the frames have a fixed length and the run ends after them.
 struct WindowOptions {
@@ -146,6 +154,7 @@ struct WindowOptions {
   float dt = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
+  Pacing pacing;
   // The launch's seed (session/sides.h); when not chosen, 0 for counted frames and one from the
   // system's entropy otherwise.
   std::optional<std::uint32_t> seed;
@@ -173,6 +182,7 @@ struct PlayOptions {
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
+  Pacing pacing;
   // As for the window; played headless, 0 when not chosen.
   std::optional<std::uint32_t> seed;
   // A record (as `moves --file` reads it) whose position the first match starts from; none when

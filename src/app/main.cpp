@@ -175,6 +175,16 @@ void AddFrameOptions(CLI::App& command, std::string& screenshot, int& frames, fl
       ->capture_default_str();
 }
 
+// --fps and --report-fps: the window's frame rate.
+void AddPacingOptions(CLI::App& command, tessaro::app::Pacing& pacing) {
+  AddNumberOption(command, "--fps", pacing.fps,
+                  "draw at most this many frames a second, 0 for no limit (counted frames are "
+                  "not limited unless --report-fps is given)")
+      ->capture_default_str();
+  command.add_flag("--report-fps", pacing.reportFps,
+                   "at the end, write the mean and the worst frame's length");
+}
+
 void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, int& status) {
   CLI::App* headless = app.add_subcommand("headless", "run a scene without a window");
   headless->add_option("--scene", options.scene, "the scene's name, e.g. Tessaro")->required();
@@ -197,6 +207,7 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   AddFrameOptions(*window, options.screenshot, options.frames, options.dt);
   AddNumberOption(*window, "--width", options.width, "the window's width");
   AddNumberOption(*window, "--height", options.height, "the window's height");
+  AddPacingOptions(*window, options.pacing);
   AddLaunchSeedOption(*window, options.seed);
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
@@ -228,6 +239,7 @@ void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& stat
   AddSideOptions(*play, options.sides);
   AddScenesOption(*play, options.scenes);
   AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
+  AddPacingOptions(*play, options.pacing);
   AddLaunchSeedOption(*play, options.seed);
   play->callback([&] { status = tessaro::app::RunPlay(options); });
 }

@@ -105,6 +105,7 @@ int RunPlay(const PlayOptions& options) {
   window.dt = options.dt;
   window.width = options.width;
   window.height = options.height;
+  window.pacing = options.pacing;
   window.seed = options.seed;
   // The moves are told on the terminal as they are played.
   std::optional<MatchWatch> watch;

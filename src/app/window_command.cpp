@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@ namespace {
 
 // Edges are smoothed with this many samples per pixel.
 constexpr int kSamples = 4;
+constexpr int kMostFps = 1000;
 
 // What is wrong with the options, or an empty text.
 std::string OptionsProblem(const WindowOptions& options) {
@@ -34,6 +36,9 @@ std::string OptionsProblem(const WindowOptions& options) {
   }
   if (options.width < 16 || options.height < 16 || options.width > 8192 || options.height > 8192) {
     return "--width and --height must be between 16 and 8192";
+  }
+  if (options.pacing.fps < 0 || options.pacing.fps > kMostFps) {
+    return "--fps must be between 0 and " + std::to_string(kMostFps);
   }
   if (options.screenshot.empty()) return {};
   const std::filesystem::path picture(options.screenshot);
@@ -56,9 +61,26 @@ bool Counted(const WindowOptions& options) {
   return options.frames > 0 || !options.screenshot.empty();
 }
 
-engine::WindowRun RunOf(const WindowOptions& options) {
+// Counted frames are drawn as fast as they can be, unless their rate is to be told; only a window
+// left to a person rests while nobody touches it.
+engine::WindowRun RunOf(const WindowOptions& options, engine::FrameTimes& times) {
   const int frames = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 1);
-  return {frames, Counted(options) ? options.dt : 0.0f, options.screenshot};
+  const bool counted = Counted(options);
+  const bool paced = !counted || options.pacing.reportFps;
+  return {frames,
+          counted ? options.dt : 0.0f,
+          options.screenshot,
+          paced ? options.pacing.fps : 0,
+          !counted,
+          options.pacing.reportFps ? &times : nullptr};
+}
+
+// The mean and worst frame of a run, as "frames 600: mean 21.4 ms (46.7 fps), worst 48.0 ms".
+void TellFrameTimes(const engine::FrameTimes& times) {
+  const double mean = times.mean();
+  std::printf("frames %lld: mean %.1f ms (%.1f fps), worst %.1f ms\n",
+              static_cast<long long>(times.frames), mean * 1000.0, mean > 0.0 ? 1.0 / mean : 0.0,
+              times.worst * 1000.0);
 }
 
 // The launch's seed: the chosen one, else 0 for counted frames, else one drawn from entropy and
@@ -120,7 +142,11 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
   if (prepare) prepare(session);
   try {
     if (auto loadProblem = session.Load(options.scene)) return TellError(*loadProblem, kBadInput);
-    if (!window->Run(session.loop(), RunOf(options), problem)) return TellError(problem, kFailed);
+    engine::FrameTimes times;
+    if (!window->Run(session.loop(), RunOf(options, times), problem)) {
+      return TellError(problem, kFailed);
+    }
+    if (options.pacing.reportFps) TellFrameTimes(times);
   } catch (const std::exception& error) {
     return TellSceneStopped(session.scenes().GetActiveSceneName(), error);
   }

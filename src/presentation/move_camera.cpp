@@ -23,6 +23,9 @@ void MoveCamera::MoveToNextTarget() {
   if (viewpoints == 0) return;
   // An index set out of range in the scene starts the ring from its first viewpoint.
   if (currTarget < 0 || currTarget >= viewpoints) currTarget = 0;
+  // The viewpoint last made for is the one before the next.
+  if (leftRing_) currTarget = currTarget == 0 ? viewpoints - 1 : currTarget - 1;
+  leftRing_ = false;
   if (mtt) {
     mtt->target = cameraAnchors[currTarget];
     mtt->StartMove();

@@ -35,8 +35,11 @@ class MoveCamera : public engine::Component {
   void CameraReachedAnchor(engine::GameObject* camAnchor) { reachedAnchor.Invoke(camAnchor); }
   // Called by the event at the end of the opening camera animation.
   void StartAnimationEnded();
-  // Sends the camera on to the next viewpoint of the ring.
+  // Sends the camera on to the next viewpoint of the ring; after LeaveRing, back to the viewpoint
+  // it last made for.
   void MoveToNextTarget();
+  // Tells the tour that the camera was taken off its ring (an orbit round the board).
+  void LeaveRing() { leftRing_ = true; }
 
   void Start() override;
   // Faces the centre after this frame's movement; the opening animation alone places the camera
@@ -45,6 +48,8 @@ class MoveCamera : public engine::Component {
 
  private:
   void SwitchAnimationOff();
+
+  bool leftRing_ = false;
 };
 
 }  // namespace tessaro

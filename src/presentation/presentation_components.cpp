@@ -9,6 +9,7 @@
 #include "presentation/last_move_marker.h"
 #include "presentation/move_camera.h"
 #include "presentation/move_to_target.h"
+#include "presentation/orbit_camera.h"
 #include "presentation/point_labels.h"
 #include "presentation/reload_on_click.h"
 #include "presentation/remove_after_time.h"
@@ -27,6 +28,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<MoveCamera>("MoveCamera")
       .Action("StartAnimationEnded", &MoveCamera::StartAnimationEnded)
       .Action("MoveToNextTarget", &MoveCamera::MoveToNextTarget);
+  registry.Register<OrbitCamera>("OrbitCamera");
   registry.Register<ThinkingText>("ThinkingText")
       .Action("ShowThinking", &ThinkingText::ShowThinking)
       .Action("HideThinking", &ThinkingText::HideThinking);

@@ -19,6 +19,22 @@ Bounds Bounds::Union(const Bounds& other) const {
   return {glm::min(min, other.min), glm::max(max, other.max)};
 }
 
+bool Bounds::OutsideView(const glm::mat4& viewProjection) const {
+  // Bit 2k: beyond the face -w of axis k, bit 2k+1: beyond +w; a face every corner is beyond
+  // keeps its bit through the and.
+  unsigned beyondAll = 0x3f;
+  for (int corner = 0; corner < 8 && beyondAll != 0; ++corner) {
+    const glm::vec4 clip = viewProjection * glm::vec4(Corner(corner), 1.0f);
+    unsigned beyond = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (clip[axis] < -clip.w) beyond |= 1u << (2 * axis);
+      if (clip[axis] > clip.w) beyond |= 1u << (2 * axis + 1);
+    }
+    beyondAll &= beyond;
+  }
+  return beyondAll != 0;
+}
+
 std::uint32_t MeshGeometry::AddVertex(const MeshVertex& vertex) {
   vertices.push_back(vertex);
   return static_cast<std::uint32_t>(vertices.size() - 1);

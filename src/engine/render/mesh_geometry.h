@@ -31,6 +31,9 @@ struct Bounds {
   Bounds Placed(const glm::mat4& placement) const;
   // The box around both.
   Bounds Union(const Bounds& other) const;
+  // Whether the box lies wholly outside the clip volume of `viewProjection`: all its corners
+  // beyond one of the volume's faces. A box that may show is never outside.
+  bool OutsideView(const glm::mat4& viewProjection) const;
 };
 
 // Triangles over a list of vertices, in the mesh's own space. Every triangle (a, b, c) is wound so

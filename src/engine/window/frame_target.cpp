@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <string_view>
 
 namespace tessaro::engine {
 namespace {
@@ -21,7 +22,18 @@ void Allocate(GLuint texture, GLenum format, glm::ivec2 size, int samples) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+bool DrawsOnProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (name == nullptr) return false;
+  const std::string_view renderer(name);
+  return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
 }  // namespace
+
+int AffordableSamples(int wanted) {
+  return DrawsOnProcessor() ? 1 : wanted;
+}
 
 FrameTarget::FrameTarget(int samples) : samples_(std::max(1, samples)) {}
 

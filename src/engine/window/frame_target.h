@@ -7,6 +7,11 @@
 
 namespace tessaro::engine {
 
+// The samples per pixel worth drawing with on this context, at most `wanted`: one on Mesa's
+// software renderers, which shade on the processor, where four samples about double the frame's
+// time.
+int AffordableSamples(int wanted);
+
 // Where a frame is drawn before it reaches the window: a multisampled colour and depth buffer,
 // resolved into a plain one that can be read back for pictures and shown on the screen.
 class FrameTarget {

@@ -121,10 +121,9 @@ struct GlRenderer::Prepared {
   glm::mat4 model;
   Bounds bounds;   // in the world
   float distance;  // of the bounds' centre from the camera, along its view
+  bool inView;     // whether the bounds reach into the camera's view; else it only casts shadows
   std::optional<GLintptr> joints;
   bool castsShadow;
-
-  void Draw() const { mesh->Draw(first, count); }
 };
 
 struct GlRenderer::Frame {
@@ -134,9 +133,9 @@ struct GlRenderer::Frame {
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   SunLight sun;
   glm::mat4 lightViewProjection{1.0f};
-  std::vector<Prepared> opaque;         // rigid meshes
-  std::vector<Prepared> opaqueSkinned;  // posed by their joints
-  std::vector<Prepared> blended;        // far to near
+  std::vector<Prepared> opaque;         // rigid meshes, near to far
+  std::vector<Prepared> opaqueSkinned;  // posed by their joints, near to far
+  std::vector<Prepared> blended;        // far to near, only those in view
 
   float DistanceOf(const glm::vec3& point) const {
     return glm::dot(point - cameraPosition, cameraForward);
@@ -201,6 +200,7 @@ std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw
                     draw.model,
                     {},
                     0.0f,
+                    true,
                     std::nullopt,
                     draw.castsShadow};
   if (draw.skin != nullptr) {
@@ -212,6 +212,7 @@ std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw
     prepared.bounds = mesh.bounds().Placed(draw.model);
   }
   prepared.distance = frame.DistanceOf(prepared.bounds.center());
+  prepared.inView = !prepared.bounds.OutsideView(frame.viewProjection);
   return prepared;
 }
 
@@ -230,7 +231,7 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
     std::optional<Prepared> prepared = PrepareDraw(draw, frame);
     if (!prepared) continue;
     if (prepared->color.a < 1.0f || prepared->texture->transparent()) {
-      frame.blended.push_back(*prepared);
+      if (prepared->inView) frame.blended.push_back(*prepared);
       continue;
     }
     (prepared->joints ? frame.opaqueSkinned : frame.opaque).push_back(*prepared);
@@ -240,6 +241,10 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
   joints_.Upload();
   frame.lightViewProjection =
       casters ? LightViewProjection(*casters, frame.sun.direction) : glm::mat4(1.0f);
+  // Near to far, so that the depth test spares the shading of what lies behind.
+  const auto nearer = [](const Prepared& a, const Prepared& b) { return a.distance < b.distance; };
+  std::sort(frame.opaque.begin(), frame.opaque.end(), nearer);
+  std::sort(frame.opaqueSkinned.begin(), frame.opaqueSkinned.end(), nearer);
   SortFarToNear(frame.blended, [](const Prepared& item) { return item.distance; });
   SortFarToNear(frame.list.texts, [&frame](const TextDraw& text) {
     return frame.DistanceOf(glm::vec3(text.model[3]));
@@ -256,6 +261,7 @@ void GlRenderer::Draw(const Scene& scene, glm::ivec2 drawableSize) {
     return;
   }
   const glm::vec2 screen(drawableSize);
+  stats_ = {};
   Frame& frame = *frame_;
   Prepare(scene, *camera, screen, frame);
   glEnable(GL_DEPTH_TEST);
@@ -284,7 +290,7 @@ void GlRenderer::DrawShadows(const Frame& frame) {
       if (!item.castsShadow) continue;
       if (item.joints) joints_.Bind(*item.joints);
       ShaderProgram::Set(depth->model, item.model);
-      item.Draw();
+      Submit(item);
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -312,6 +318,7 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
   const SurfaceProgram* inUse = nullptr;
   const auto drawEach = [&](const std::vector<Prepared>& items) {
     for (const Prepared& item : items) {
+      if (!item.inView) continue;
       const SurfaceProgram& program = item.joints ? programs_.litSkinned : programs_.lit;
       if (&program != inUse) {
         UseSurfaceProgram(program, frame);
@@ -323,7 +330,7 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
       ShaderProgram::Set(program.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
       ShaderProgram::Set(program.color, item.color);
       item.texture->Bind(kMainTextureUnit);
-      item.Draw();
+      Submit(item);
     }
   };
   drawEach(frame.opaque);
@@ -334,6 +341,12 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
   drawEach(frame.blended);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void GlRenderer::Submit(const Prepared& item) {
+  item.mesh->Draw(item.first, item.count);
+  ++stats_.draws;
+  stats_.triangles += item.count / 3;
 }
 
 void GlRenderer::DrawTexts(const Frame& frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -41,6 +42,13 @@ class GlRenderer {
   // Draws one frame of `scene` on a framebuffer of `drawableSize` pixels.
   void Draw(const Scene& scene, glm::ivec2 drawableSize);
 
+  // What the last frame drew: draw calls and triangles, the shadow pass's and the view's.
+  struct Stats {
+    int draws = 0;
+    std::int64_t triangles = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
   // A scene's renderer seam that draws through this renderer, which must outlive it, on a
   // framebuffer of the display's size (Screen).
   std::unique_ptr<SceneRenderer> ForScene();
@@ -68,6 +76,8 @@ class GlRenderer {
   void DrawSurfaces(const Frame& frame);
   void DrawTexts(const Frame& frame);
   void UseSurfaceProgram(const SurfaceProgram& program, const Frame& frame) const;
+  // Draws the item's triangles and counts them.
+  void Submit(const Prepared& item);
 
   Programs programs_;
   MeshCache meshes_;
@@ -79,6 +89,7 @@ class GlRenderer {
   std::optional<TextCache> texts_;
   // The last frame drawn; the next one is prepared in its place and reuses its memory.
   std::unique_ptr<Frame> frame_;
+  Stats stats_;
 };
 
 }  // namespace tessaro::engine

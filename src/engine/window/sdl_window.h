@@ -39,6 +39,8 @@ class SdlWindow {
   glm::ivec2 drawableSize() const;
   glm::ivec2 windowSize() const;
   void SwapBuffers() const { SDL_GL_SwapWindow(window_); }
+  // Whether the driver took the request to swap in step with the display (it may still not wait).
+  bool vsync() const { return vsync_; }
 
  private:
   // Mesa keeps blocks of its own from the context's first use to the end of the program and
@@ -51,11 +53,13 @@ class SdlWindow {
 #endif
   };
 
-  SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  SdlWindow(SDL_Window* window, SDL_GLContext context)
+      : window_(window), context_(context), vsync_(SDL_GL_GetSwapInterval() != 0) {}
 
   DriverAllocations uncounted_;
   SDL_Window* window_;
   SDL_GLContext context_;
+  bool vsync_;
 };
 
 }  // namespace tessaro::engine

@@ -1,7 +1,9 @@
 #include "engine/window/window_session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -20,10 +22,16 @@ namespace {
 // A frame that really took longer (a stall, a breakpoint) counts as this long.
 constexpr float kLongestFrame = 0.25f;
 
+double Seconds(Uint64 from, Uint64 to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Swaps timed at the start of a window, to tell whether they wait for the display.
+constexpr std::int64_t kSwapsWatched = 60;
+
 float SecondsSince(Uint64& last) {
   const Uint64 now = SDL_GetPerformanceCounter();
-  const float seconds =
-      static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+  const auto seconds = static_cast<float>(Seconds(last, now));
   last = now;
   return std::min(seconds, kLongestFrame);
 }
@@ -46,7 +54,7 @@ WindowSession::WindowSession(std::unique_ptr<SdlWindow> window,
                              std::unique_ptr<GlRenderer> renderer, int samples)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      target_(samples),
+      target_(AffordableSamples(samples)),
       ui_(std::make_shared<ImGuiUi>(window_->handle(), window_->context())),
       input_(std::make_shared<SdlInput>()) {
   Input::Shared().SetSource(input_);
@@ -70,14 +78,25 @@ void WindowSession::Prepare(Scene& scene) {
 }
 
 bool WindowSession::Run(FrameLoop& loop, const WindowRun& run, std::string& problem) {
+  FramePacer pacer(run.fps, run.restWhenLeft ? kRestingCores : 0.0);
   Uint64 last = SDL_GetPerformanceCounter();
+  lastInput_ = last;
   int drawn = 0;
   while ((run.frames == 0 || drawn < run.frames) && !Application::Shared().quitRequested()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double cpuAtStart = run.restWhenLeft ? DrawingCpuSeconds() : 0.0;
     if (!PumpEvents()) break;
     FollowScreen();
     const float measured = SecondsSince(last);
     DrawFrame(loop, run.fixedDeltaTime > 0.0f ? run.fixedDeltaTime : measured);
     ++drawn;
+    if (run.fps > 0 && drawn == kSwapsWatched) TellSwaps();
+    const bool resting = run.restWhenLeft && Resting();
+    const double cpu = run.restWhenLeft ? DrawingCpuSeconds() - cpuAtStart : 0.0;
+    Wait(pacer.WaitAfter(Seconds(start, SDL_GetPerformanceCounter()), cpu, resting), resting);
+    if (run.times != nullptr && drawn > 1) {
+      run.times->Add(Seconds(start, SDL_GetPerformanceCounter()));
+    }
   }
   if (run.picture.empty()) return true;
   if (drawn == 0) {
@@ -93,7 +112,37 @@ void WindowSession::DrawFrame(FrameLoop& loop, float deltaTime) {
   ui_->Present();
   target_.Resolve();
   target_.Present();
+  const Uint64 swapStart = SDL_GetPerformanceCounter();
   window_->SwapBuffers();
+  if (swaps_.frames < kSwapsWatched) swaps_.Add(Seconds(swapStart, SDL_GetPerformanceCounter()));
+}
+
+void WindowSession::TellSwaps() const {
+  // A swap that waits for the display lasts a good part of its refresh on average.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_->handle());
+  const int refresh =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+          ? mode.refresh_rate
+          : 60;
+  const bool wait = window_->vsync() && swaps_.mean() > 0.25 / refresh;
+  Log::Shared().Info(
+      std::string("vsync ") + (window_->vsync() ? "on" : "off") +
+      (wait ? ": swaps wait for the display" : ": swaps do not wait; the frame cap paces"));
+}
+
+void WindowSession::Wait(double seconds, bool resting) const {
+  if (seconds <= 0.0) return;
+  if (resting) {
+    // The event stays queued for the next frame's PumpEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool WindowSession::Resting() const {
+  return Seconds(lastInput_, SDL_GetPerformanceCounter()) > kRestAfterSeconds;
 }
 
 bool WindowSession::PumpEvents() {
@@ -103,6 +152,7 @@ bool WindowSession::PumpEvents() {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    lastInput_ = SDL_GetPerformanceCounter();
     if (event.type == SDL_QUIT) open = false;
     ui_->Handle(event);
     input_->Handle(event, pixelsPerPoint, controlAt);

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/mesh_geometry.h"
 #include "engine/scene/scene.h"
 
 namespace tessaro::engine {
@@ -99,6 +100,30 @@ TEST(MainCamera, IsTheFirstEnabledCameraTaggedMainCamera) {
   main.tag = "MainCamera";
   Camera* camera = main.AddComponent<Camera>();
   EXPECT_EQ(Camera::main(scene), camera);
+}
+
+// Boxes wholly behind, beside, beyond or before the near plane of the view are outside it; a box
+// round the camera, one reaching in from a side, and one whose corners lie outside different faces
+// around the view are not.
+TEST_F(CameraTest, BoxesOutsideTheViewAreToldFromThoseThatMayShow) {
+  const glm::mat4 view = camera->projectionMatrix(kScreen) * camera->worldToCameraMatrix();
+  const struct {
+    Bounds box;
+    bool outside;
+  } cases[] = {
+      {{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, false},       // at the centre of the view
+      {{{1.5f, 4.5f, -8.5f}, {2.5f, 5.5f, -7.5f}}, false},        // round the camera
+      {{{-20.0f, -0.5f, -0.5f}, {0.0f, 0.5f, 0.5f}}, false},      // reaching in from the left
+      {{{-100.0f, -1.0f, 20.0f}, {100.0f, 1.0f, 21.0f}}, false},  // across the far view
+      {{{4.0f, 10.0f, -20.0f}, {6.0f, 12.0f, -15.0f}}, true},     // behind the camera
+      {{{-40.0f, -0.5f, -0.5f}, {-30.0f, 0.5f, 0.5f}}, true},     // far to the left
+      {{{-1.0f, 40.0f, -1.0f}, {1.0f, 41.0f, 1.0f}}, true},       // high above
+      {{{-1.0f, -1.0f, 5000.0f}, {1.0f, 1.0f, 5001.0f}}, true},   // beyond the far plane
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(each.box.OutsideView(view), each.outside)
+        << each.box.min.x << " " << each.box.min.y << " " << each.box.min.z;
+  }
 }
 
 }  // namespace

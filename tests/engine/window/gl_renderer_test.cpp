@@ -125,6 +125,17 @@ TEST_F(GlRendererTest, AnObjectCastsASoftShadowOnTheFloorBelowIt) {
   EXPECT_LT(rim.r, lit.r);
 }
 
+// High above the floor's centre, behind and above the camera, under the sun straight overhead:
+// drawn only into the shadow map.
+TEST_F(GlRendererTest, AShapeOutOfViewIsNotDrawnButStillCastsItsShadowIntoTheView) {
+  box->gameObject().SetActive(false);
+  AddShape("Cloud", MeshKind::box, {2, 0.5f, 2}, {0, 30, 0}, {1, 1, 1, 1});
+  const Image image = Draw();
+  EXPECT_LT(PixelAt(image, {0, 0, 0}).r + 40, PixelAt(image, {3, 0, 0}).r) << "no shadow";
+  EXPECT_EQ(renderer_->stats().draws, 2 + 1) << "the floor and the cloud in the shadow map, "
+                                                 "the floor alone in the view";
+}
+
 TEST_F(GlRendererTest, TextsShowInTheirColourFacingTheCamera) {
   box->gameObject().SetActive(false);
   GameObject& title = scene.CreateObject("Title");
