@@ -3,12 +3,14 @@
 #include "engine/scene/component_registry.h"
 #include "scenery/animation_after_time.h"
 #include "scenery/clothing.h"
+#include "scenery/cop.h"
 #include "scenery/cop_animation_handler.h"
 #include "scenery/running_cop.h"
 #include "scenery/set_animator_active_delay.h"
 #include "scenery/set_random_skin.h"
 #include "scenery/set_skin_color.h"
 #include "scenery/stadion_gues.h"
+#include "scenery/test_script.h"
 
 namespace tessaro {
 
@@ -21,6 +23,8 @@ void RegisterSceneryComponents(engine::ComponentRegistry& registry) {
   registry.Register<clothing>("clothing");
   registry.Register<SetRandomSkin>("SetRandomSkin");
   registry.Register<SetSkinColor>("SetSkinColor");
+  registry.Register<Test_script>("Test_script");
+  registry.Register<Cop>("Cop");
 }
 
 }  // namespace tessaro

@@ -17,7 +17,8 @@ class NavMesh;
 // where it is without forgetting the destination.
 //
 // The agent can be added and removed at run time; a new one steps onto the mesh at its object's
-// place, and a removed one leaves its object where it stands.
+// place, and a removed one leaves its object where it stands, from the moment it is destroyed
+// (also with Scene::Destroy, which takes it away only at the end of the frame).
 class NavMeshAgent : public Component {
  public:
   float speed = 3.5f;             // units per second

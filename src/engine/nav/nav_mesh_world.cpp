@@ -40,7 +40,9 @@ const NavMesh& NavMeshWorld::mesh() {
 
 void NavMeshWorld::Update(float deltaTime) {
   const NavMesh& current = mesh();
-  for (NavMeshAgent* agent : agents_) agent->Walk(current, deltaTime);
+  for (NavMeshAgent* agent : agents_) {
+    if (!agent->destroyRequested()) agent->Walk(current, deltaTime);
+  }
 }
 
 void NavMeshWorld::AddSource(NavMeshSource& source) {

@@ -13,8 +13,9 @@ class NavMeshSource;
 class Scene;
 
 // The navigation of one scene: its mesh, built from the scene's NavMeshSources, and the agents
-// that walk on it, moved once per frame in the order they were switched on. The first source or
-// agent that wakes in a scene installs it as the scene's navigation world.
+// that walk on it, moved once per frame in the order they were switched on (an agent whose destroy
+// is pending no longer moves). The first source or agent that wakes in a scene installs it as the
+// scene's navigation world.
 class NavMeshWorld final : public NavigationWorld {
  public:
   NavMeshWorld();

@@ -102,6 +102,23 @@ TEST_F(WalkAroundTest, RemovingAndAddingAnAgentMidWalk) {
   EXPECT_LT(glm::distance(walker.transform().position(), goal), kAgentRadius);
 }
 
+// A character that sits down takes its agent away and is put on a seat above the mesh in the
+// same frame: the navigation pass of that frame must leave it there.
+TEST_F(WalkAroundTest, AgentDestroyedAtTheEndOfTheFrameNoLongerMovesItsObject) {
+  NavMeshAgent& agent = Agent("Walker", {-4, 0, 0});
+  GameObject& walker = agent.gameObject();
+  agent.SetDestination(goal);
+  Frames(10);
+  scene.Destroy(agent);
+  const glm::vec3 seat{-2, 0.4f, 3};
+  walker.transform().SetPosition(seat);
+  Frames(5);
+  EXPECT_EQ(walker.transform().position(), seat);
+  EXPECT_EQ(walker.GetComponent<NavMeshAgent>(), &agent) << "still there until the frame ends";
+  scene.FlushDestroys();
+  EXPECT_EQ(walker.GetComponent<NavMeshAgent>(), nullptr);
+}
+
 TEST_F(NavTest, AgentMovedByHandWalksOnFromItsNewPlace) {
   NavMeshAgent& agent = Agent("Walker", {-4, 0, 0});
   agent.SetDestination({4, 0, 0});
