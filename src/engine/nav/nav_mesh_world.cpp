@@ -32,7 +32,7 @@ const NavMesh& NavMeshWorld::mesh() {
   std::vector<NavMeshBox> boxes;
   for (const NavMeshSource* source : sources_) boxes.push_back(source->box());
   std::string problem;
-  mesh_ = NavMesh::Bake(boxes, NavMeshBakeSettings{}, &problem);
+  mesh_ = NavMesh::Bake(boxes, settings_, &problem);
   if (!problem.empty()) Log::Shared().Error("navigation mesh: " + problem);
   for (NavMeshAgent* agent : agents_) agent->MeshChanged();
   return *mesh_;
@@ -43,6 +43,11 @@ void NavMeshWorld::Update(float deltaTime) {
   for (NavMeshAgent* agent : agents_) {
     if (!agent->destroyRequested()) agent->Walk(current, deltaTime);
   }
+}
+
+void NavMeshWorld::SetBakeSettings(const NavMeshBakeSettings& settings) {
+  settings_ = settings;
+  stale_ = true;
 }
 
 void NavMeshWorld::AddSource(NavMeshSource& source) {

@@ -31,6 +31,9 @@ class NavMeshWorld final : public NavigationWorld {
   // is logged once and leaves the mesh empty.
   const NavMesh& mesh();
 
+  // The agents the mesh is built for; a change builds it anew.
+  void SetBakeSettings(const NavMeshBakeSettings& settings);
+
   // Called by the components when they are switched on and off.
   void AddSource(NavMeshSource& source);
   void RemoveSource(NavMeshSource& source);
@@ -41,6 +44,7 @@ class NavMeshWorld final : public NavigationWorld {
   std::vector<NavMeshSource*> sources_;
   std::vector<NavMeshAgent*> agents_;
   std::unique_ptr<NavMesh> mesh_;
+  NavMeshBakeSettings settings_;
   bool stale_ = true;
 };
 
