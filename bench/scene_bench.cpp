@@ -1,12 +1,13 @@
 // Frames of the whole board scene (scenes/Tessaro.json) run headless as the window runs them:
-// no frame waits for a search. One frame while the computer thinks, and the longest frame of a
-// match of the computer against itself.
+// no frame waits for a search. One frame while the computer thinks, one at rest with thirty people
+// moving round the board, and the longest frame of a match of the computer against itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "allocation_count.h"
+#include "board_with_people.h"
 #include "engine/runtime/manual_thread_pool.h"
 #include "engine/runtime/thread_pool.h"
 #include "engine/runtime/time.h"
@@ -76,6 +77,25 @@ void BM_BoardFrameAtRest(benchmark::State& state) {
       static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BoardFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// The board at rest with `people` people walking, sitting, smoking and waving round it: their
+// animators' two layers with their fades, headless (the window's figure is in window_bench).
+void BM_BoardWithPeopleFrame(benchmark::State& state) {
+  engine::ManualThreadPool searches;
+  engine::Time clock;
+  app::SceneSession session(TESSARO_SCENES_DIR, clock);
+  session.AddSetupStep([&searches](engine::Scene& scene) {
+    app::ApplySides(scene, {false, true});
+    app::UseSearchPool(scene, searches);
+  });
+  bench::ActivateBoardWithPeople(session, clock, static_cast<int>(state.range(0)));
+  for (int frame = 0; frame < 120; ++frame) session.loop().RunFrame(kFrameTime);
+  const bench::AllocationCount counted;
+  for (auto _ : state) session.loop().RunFrame(kFrameTime);
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(counted.made()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BoardWithPeopleFrame)->Arg(30)->ArgName("people")->Unit(benchmark::kMicrosecond);
 
 // One iteration is a whole match on the machine's worker threads; the counters give its longest
 // frame and its length.

@@ -1,6 +1,7 @@
 // Frames drawn by the OpenGL renderer at 1280 x 720, finished on the graphics side (glFinish), in
 // a hidden window: SDL's offscreen driver without a display, an X window under xvfb-run. Last, the
-// whole window frame of the board scene at rest, with its heap allocations counted.
+// whole window frame of the board scene at rest, and of the board scene with thirty people round
+// it, with their heap allocations counted.
 //   ./build/release/bench/window_bench
 //   xvfb-run -a ./build/release/bench/window_bench
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "allocation_count.h"
+#include "board_with_people.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -20,6 +22,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/frame_target.h"
 #include "engine/window/gl_renderer.h"
@@ -160,47 +163,86 @@ std::uint64_t OwnAllocationsSoFar() {
   return bench::AllocationsSoFar() + imguiAllocations.load(std::memory_order_relaxed);
 }
 
-// A whole window frame of the board scene, as `tessaro window` draws it: the frame loop with the
-// ImGui interface, the scene drawn with 4 samples, the interface over it, the swap. White is a
-// person who has not moved yet: every coin has landed and nothing changes from frame to frame but
-// the idle animations. Such a frame should not touch the heap. It opens a window and an ImGui
-// context of its own, so it runs after the benchmarks that share one.
-void BM_BoardFrameAtRestInWindow(benchmark::State& state) {
-  CountImGuiAllocations();
-  std::string problem;
-  auto window = WindowSession::Open({"bench", kSize.x, kSize.y, false, false}, TESSARO_SCENES_DIR,
-                                    4, problem);
-  if (!window) {
-    state.SkipWithError(problem.c_str());
-    return;
+// The board scene's session in a window of its own, as `tessaro window` runs it: the frame loop
+// with the ImGui interface, the scene drawn with 4 samples, the interface over it, the swap. The
+// computer plays black; white is a person who has not moved yet. It opens a window and an ImGui
+// context of its own, so the benchmarks that use it run after those that share one.
+class BoardWindow {
+ public:
+  BoardWindow() : session_(TESSARO_SCENES_DIR, clock_) {
+    CountImGuiAllocations();
+    window_ = WindowSession::Open({"bench", kSize.x, kSize.y, false, false}, TESSARO_SCENES_DIR,
+                                  4, problem_);
+    session_.AddSetupStep([this](Scene& scene) {
+      window_->Prepare(scene);
+      app::ApplySides(scene, {false, true});
+      app::UseSearchPool(scene, searches_);
+    });
   }
-  ManualThreadPool searches;
-  Time clock;
-  app::SceneSession session(TESSARO_SCENES_DIR, clock);
-  session.AddSetupStep([&window, &searches](Scene& scene) {
-    window->Prepare(scene);
-    app::ApplySides(scene, {false, true});
-    app::UseSearchPool(scene, searches);
-  });
-  if (auto loadProblem = session.Load("Tessaro")) {
-    state.SkipWithError(loadProblem->c_str());
-    return;
+
+  // Why the window did not open; empty when it did.
+  const std::string& problem() const { return problem_; }
+  app::SceneSession& session() { return session_; }
+  const Time& clock() const { return clock_; }
+  void Frame() { window_->Run(session_.loop(), {1, kFrameTime, {}}, problem_); }
+
+  // Settles for two seconds, then measures one frame an iteration with the game's own heap
+  // allocations per frame.
+  void Measure(benchmark::State& state) {
+    for (int settle = 0; settle < 120; ++settle) Frame();
+    const std::uint64_t start = OwnAllocationsSoFar();
+    for (auto _ : state) Frame();
+    const std::uint64_t made = OwnAllocationsSoFar() - start;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  }
+
+ private:
+  std::string problem_;
+  std::unique_ptr<WindowSession> window_;
+  ManualThreadPool searches_;
+  Time clock_;
+  app::SceneSession session_;
+};
+
+// A whole window frame of the board scene at rest: every coin has landed and nothing changes from
+// frame to frame but the idle animations. Such a frame should not touch the heap.
+void BM_BoardFrameAtRestInWindow(benchmark::State& state) {
+  BoardWindow board;
+  if (!board.problem().empty()) return state.SkipWithError(board.problem().c_str());
+  if (auto loadProblem = board.session().Load("Tessaro")) {
+    return state.SkipWithError(loadProblem->c_str());
   }
   GameManager* game = nullptr;
-  for (GameObject* object : session.scenes().activeScene()->AllObjectsInHierarchy()) {
+  for (GameObject* object : board.session().scenes().activeScene()->AllObjectsInHierarchy()) {
     if (auto* found = object->GetComponent<GameManager>()) game = found;
   }
-  const WindowRun oneFrame{1, kFrameTime, {}};
-  const auto frame = [&] { window->Run(session.loop(), oneFrame, problem); };
-  while (game->currState != GameManager::GameState::RequestedMove) frame();
-  for (int settle = 0; settle < 120; ++settle) frame();
-  const std::uint64_t start = OwnAllocationsSoFar();
-  for (auto _ : state) frame();
-  const std::uint64_t made = OwnAllocationsSoFar() - start;
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  while (game->currState != GameManager::GameState::RequestedMove) board.Frame();
+  board.Measure(state);
 }
 BENCHMARK(BM_BoardFrameAtRestInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same window frame with `people` people round the board, walking, running, sitting, waving
+// and so on: their animation (two layers each, with fades), their skinning on the graphics card
+// and their shadows. The figure to watch is fps, at least 30 with thirty people.
+void BM_BoardWithPeopleInWindow(benchmark::State& state) {
+  BoardWindow board;
+  if (!board.problem().empty()) return state.SkipWithError(board.problem().c_str());
+  try {
+    bench::ActivateBoardWithPeople(board.session(), board.clock(),
+                                   static_cast<int>(state.range(0)));
+  } catch (const SceneFileError& error) {
+    return state.SkipWithError(error.what());
+  }
+  board.Measure(state);
+}
+BENCHMARK(BM_BoardWithPeopleInWindow)
+    ->Arg(30)
+    ->ArgName("people")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tessaro::engine

@@ -5,6 +5,8 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
+# glTF models (Debian ships tinygltf as a shared library built on nlohmann-json and stb).
+find_package(TinyGLTF CONFIG REQUIRED)
 # Bullet through pkg-config: its CMake config file gives relative paths. PkgConfig::Bullet.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 # Recast and Detour: cmake/FindRecastNavigation.cmake.

@@ -9,8 +9,9 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libglm-dev libimgui-dev libbullet-dev librecast-dev
-  nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
+  nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev libtinygltf-dev
   xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
+  desktop-file-utils appstream groff-base
 )
 
 as_root() {

@@ -19,12 +19,31 @@ void NmmAi::GetNextMove(const MillsField& board) {
   millsField = copy;
   thinkingTime = 0.0f;
   ++currentThinkId;
+  if (level == Level::classic) return StartClassic(std::move(copy));
+  StartStrong(board, std::move(copy));
+}
+
+void NmmAi::StartClassic(std::shared_ptr<MillsField> copy) {
   // The task gets everything it uses now and never looks at this opponent again.
   Search search(std::move(copy), fullDepth, weights, randomBools_, *services_.log);
   services_.threadPool->QueueTask([search = std::move(search), thinkId = currentThinkId,
                                    queue = aiResponseQueue_, nodes = searchedNodes_]() mutable {
     search.CalcMove(thinkId, *queue);
     nodes->fetch_add(search.Nodes());
+  });
+}
+
+// The root needs the game's history, which the copy lacks; the settings and the seed are drawn
+// here, on the main thread, from the opponent's random source.
+void NmmAi::StartStrong(const MillsField& board, std::shared_ptr<MillsField> copy) {
+  StrongSettings settings = SettingsFor(level, levelOptions, *services_.random);
+  const std::uint64_t seed = DrawSeed(*services_.random);
+  services_.threadPool->QueueTask([root = RootOf(board), settings = std::move(settings), seed,
+                                   copy = std::move(copy), thinkId = currentThinkId,
+                                   queue = aiResponseQueue_, nodes = searchedNodes_] {
+    const LevelThought thought = ThinkAtLevel(*copy, root, settings, seed);
+    queue->Enqueue(AiMove{thought.move, thinkId});
+    nodes->fetch_add(thought.result.nodes);
   });
 }
 

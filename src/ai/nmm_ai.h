@@ -6,6 +6,7 @@
 
 #include "ai/ai_move.h"
 #include "ai/ai_response_queue.h"
+#include "ai/level.h"
 #include "ai/random_bools.h"
 #include "ai/weights.h"
 #include "core/game_event.h"
@@ -60,6 +61,10 @@ class NmmAi {
   // ExecuteMove calls of all finished searches of this opponent.
   std::int64_t SearchedNodes() const { return searchedNodes_->load(); }
 
+  // Chosen before a request; classic searches fullDepth plies with the weights and the random
+  // table, easy and strong use the strong search with the level options (level.h).
+  Level level = Level::classic;
+  LevelOptions levelOptions;
   std::int32_t fullDepth = 4;
   Weights weights;
   float minMoveTime = 1.0f;
@@ -70,6 +75,9 @@ class NmmAi {
   GameEvent<Move> aiMoveDone;
 
  private:
+  void StartClassic(std::shared_ptr<MillsField> copy);
+  void StartStrong(const MillsField& board, std::shared_ptr<MillsField> copy);
+
   AiServices services_;
   std::shared_ptr<RandomBools> randomBools_;
   std::shared_ptr<AiResponseQueue> aiResponseQueue_;

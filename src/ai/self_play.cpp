@@ -18,13 +18,20 @@ class SelfPlay {
   SelfPlay(std::uint32_t seed, const SelfPlaySettings& settings)
       : settings_(settings), random_(seed), white_(Services()), black_(Services()) {
     for (NmmAi* side : {&white_, &black_}) {
+      side->level = settings.levels[side == &black_];
+      side->levelOptions = settings.levelOptions[side == &black_];
+      side->levelOptions.drawRules = settings.drawRules;
       side->fullDepth = settings.depth;
       side->aiMoveDone.AddListener([this](const Move& move) { announced_ = move; });
     }
   }
 
   SelfPlayGame Play() {
-    while (board_.currState != MillsState::gameover &&
+    for (const Move& move : settings_.opening) {
+      board_.DoMove(move, false);
+      game_.moves.push_back(move);
+    }
+    while (board_.currState != MillsState::gameover && game_.draw == DrawReason::none &&
            static_cast<int>(game_.moves.size()) < settings_.maxMoves && game_.failure.empty()) {
       PlayTurn(board_.blacksTurn ? black_ : white_);
     }
@@ -64,6 +71,7 @@ class SelfPlay {
     }
     board_.DoMove(*announced_, false);
     game_.moves.push_back(*announced_);
+    if (settings_.drawRules) game_.draw = FindDraw(board_, DrawRules{});
   }
 
   SelfPlaySettings settings_;

@@ -53,8 +53,23 @@ int RunPerft(const PerftOptions& options);
 // A short game replayed on the terminal.
 int RunSampleGame();
 
-// The computer's choice for the position after a record: one search on the calling thread.
+// The strong level's time for a move, in milliseconds, and the most a command takes.
+inline constexpr int kStrongBudget = 1000;
+inline constexpr int kLongestBudget = 60000;
+
+// What is wrong with a --budget, or an empty text.
+inline std::string BudgetProblem(int budget) {
+  if (budget >= 1 && budget <= kLongestBudget) return {};
+  return "--budget must be from 1 to " + std::to_string(kLongestBudget) + " milliseconds, not " +
+         std::to_string(budget);
+}
+
+// The computer's choice for the position after a record: one search on the calling thread. The
+// classic level searches `depth` plies with the random table; easy and strong search the game
+// (their variety seeded with `seed`), strong for `budget` milliseconds.
 struct ThinkOptions {
+  std::string level = "classic";
+  int budget = kStrongBudget;
   int depth = 4;
   std::optional<std::string> bits;  // the random table, 107 characters 0 or 1
   int counter = 0;                  // the random position the search starts from
@@ -68,11 +83,43 @@ int RunThink(const ThinkOptions& options);
 struct SelfplayOptions {
   int games = 10;
   std::uint32_t seed = 0;
-  int depth = 4;
+  std::string level = "classic";
+  int depth = 4;  // of the classic level
+  int budget = kStrongBudget;
+  bool drawRules = false;
   int maxMoves = 200;
   std::string records;  // a file for one record per line; none when empty
 };
 int RunSelfplay(const SelfplayOptions& options);
+
+// A match of two levels: games on all cores with the colours alternated and the draw rules on,
+// with the first level's wins, draws and losses and the Elo difference they mean.
+struct MatchOptions {
+  std::string a;
+  std::string b;
+  int games = 100;
+  int jobs = 0;  // 0: one per core
+  int budget = kStrongBudget;
+  std::uint32_t seed = 0;
+  bool json = false;
+};
+int RunMatch(const MatchOptions& options);
+
+// The endgame tables built into the user's data folder (ai/endgame_tables.h).
+struct TablesOptions {
+  int jobs = 0;  // 0: one per core
+};
+int RunTablesBuild(const TablesOptions& options);
+
+// Who plays each side of the board scene and at which level, and whether the draw rules hold, as
+// the command line gives them; the scene's own choice where it says nothing.
+struct MatchChoices {
+  std::string white;  // "person" or "computer"
+  std::string black;
+  std::string whiteLevel;  // "easy", "classic" or "strong"
+  std::string blackLevel;
+  bool drawRules = false;
+};
 
 // A scene run without a window for a number of frames of a fixed length, so that every run is
 // the same.
@@ -82,10 +129,9 @@ struct HeadlessOptions {
   std::string scene;
   int frames = 600;
   float dt = 1.0f / 60.0f;
-  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
-  std::string white;   // "person" or "computer"; the scene's own choice when empty
-  std::string black;
-  std::string script;  // a script file; none when empty
+  std::string scenes;  // the scenes folder; see ScenesFolder (session/data_folder.h)
+  MatchChoices sides;
+  std::string script;      // a script file; none when empty
   std::uint32_t seed = 0;  // mixed into the match's seeding (session/sides.h)
 };
 int RunHeadless(const HeadlessOptions& options);
@@ -94,7 +140,7 @@ int RunHeadless(const HeadlessOptions& options);
 // With --frames or --screenshot the frames have a fixed length and the run ends after them.
 struct WindowOptions {
   std::string scene = "MainMenu";
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
@@ -109,13 +155,21 @@ int RunWindow(const WindowOptions& options);
 // before the scene is loaded.
 int RunInWindow(const WindowOptions& options, const std::function<void(SceneSession&)>& prepare);
 
+// The design step of a scene file: read without beginning, every component's settings check
+// (OnValidate) run, what changed told; with `write` the file is saved as the checks left it.
+struct DesignOptions {
+  std::string scene;
+  std::string scenes;  // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  bool write = false;
+};
+int RunDesign(const DesignOptions& options);
+
 // The board scene in the window, each side played by a person or the computer; the moves are told
 // on standard output as they are played. Where there is no display at all (and no screenshot is
 // asked for) the match plays headless, the computer taking any person's side.
 struct PlayOptions {
-  std::string white;  // "person" or "computer"; the scene's own choice when empty
-  std::string black;
-  std::string scenes;      // the scenes folder; TESSARO_SCENES or the project's scenes/ when empty
+  MatchChoices sides;
+  std::string scenes;      // the scenes folder; see ScenesFolder (session/data_folder.h)
   std::string screenshot;  // a PNG of the last frame is written here; none when empty
   int frames = 0;          // 0: until the window is closed (one frame for a screenshot)
   float dt = 1.0f / 60.0f;
@@ -123,6 +177,13 @@ struct PlayOptions {
   std::optional<std::uint32_t> seed;
 };
 int RunPlay(const PlayOptions& options);
+
+// The reminders the game left with the user's service manager (engine/notify/
+// desktop_notifications.h): listed, or with `cancel` stopped, through systemctl --user.
+struct RemindersOptions {
+  bool cancel = false;
+};
+int RunReminders(const RemindersOptions& options);
 
 // What plain `tessaro` opens: the menu scene once the scenes folder has one, the board scene
 // until then (and as RunPlay does where there is no display), with the seed as for the window.

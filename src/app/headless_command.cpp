@@ -17,7 +17,7 @@ namespace tessaro::app {
 namespace {
 
 bool WantsMatch(const HeadlessOptions& options) {
-  return !options.white.empty() || !options.black.empty() || !options.script.empty();
+  return ChoosesAny(options.sides) || !options.script.empty();
 }
 
 // Runs the frames asked for; the script, when one is given. Returns the exit status.
@@ -51,14 +51,15 @@ int RunHeadless(const HeadlessOptions& options) {
   ParsedScript script;
   if (!options.script.empty()) script = ReadScript(options.script);
   if (!script.ok()) return TellError(script.error, kBadInput);
-  const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
+  const Sides sides = SidesOf(options.sides);
   const auto tell = [](const std::string& line) { std::cout << line << std::endl; };
   HeadlessBoard board(*folder, sides, engine::Time::Shared(), tell, options.dt, options.seed);
   try {
     if (auto loadProblem = board.Load(options.scene)) return TellError(*loadProblem, kBadInput);
     if (WantsMatch(options) && board.session().match() == nullptr) {
       return TellError(
-          "scene \"" + options.scene + "\" runs no match for --white, --black or --script",
+          "scene \"" + options.scene +
+              "\" runs no match for --white, --black, their levels, --draw-rules or --script",
           kBadInput);
     }
     return Play(board, options, script);

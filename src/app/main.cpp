@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "core/command_status.h"
@@ -36,6 +37,21 @@ CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, T& valu
       ->transform(DecimalNumber());
 }
 
+const std::vector<std::string> kLevelNames{"easy", "classic", "strong"};
+
+// --level: how well the computer plays.
+CLI::Option* AddLevelOption(CLI::App& command, const std::string& name, std::string& level,
+                            const std::string& description) {
+  return command.add_option(name, level, description + ": easy, classic or strong")
+      ->check(CLI::IsMember(kLevelNames));
+}
+
+// --budget: the strong level's time for a move.
+void AddBudgetOption(CLI::App& command, int& budget) {
+  AddNumberOption(command, "--budget", budget,
+                  "the strong level's time for a move, in milliseconds");
+}
+
 void AddRecordOptions(CLI::App& command, tessaro::app::RecordSource& record) {
   command.add_option("moves", record.moves,
                      "the record: d6 places, d6-d5 slides or jumps, xd5 takes");
@@ -63,7 +79,10 @@ void AddPerftCommand(CLI::App& app, tessaro::app::PerftOptions& options, int& st
 void AddThinkCommand(CLI::App& app, tessaro::app::ThinkOptions& options, int& status) {
   CLI::App* think =
       app.add_subcommand("think", "the computer's choice for the position after a record");
-  AddNumberOption(*think, "--depth", options.depth, "the search depth in plies");
+  AddLevelOption(*think, "--level", options.level, "how well the computer plays")
+      ->capture_default_str();
+  AddBudgetOption(*think, options.budget);
+  AddNumberOption(*think, "--depth", options.depth, "the classic level's search depth in plies");
   CLI::Option* bits =
       think->add_option("--bits", options.bits, "the random table: 107 characters 0 or 1");
   AddNumberOption(*think, "--counter", options.counter,
@@ -80,24 +99,62 @@ void AddSelfplayCommand(CLI::App& app, tessaro::app::SelfplayOptions& options, i
       app.add_subcommand("selfplay", "games of the computer against itself, with a summary");
   AddNumberOption(*selfplay, "--games", options.games, "the number of games");
   AddNumberOption(*selfplay, "--seed", options.seed, "the seed of the series");
-  AddNumberOption(*selfplay, "--depth", options.depth, "the search depth of both sides");
+  AddLevelOption(*selfplay, "--level", options.level, "how well the computer plays")
+      ->capture_default_str();
+  AddNumberOption(*selfplay, "--depth", options.depth, "the classic level's search depth");
+  AddBudgetOption(*selfplay, options.budget);
+  selfplay->add_flag("--draw-rules", options.drawRules,
+                     "draws by threefold repetition and by 50 turns without a take");
   AddNumberOption(*selfplay, "--max-moves", options.maxMoves,
                   "a game is stopped after this many moves");
   selfplay->add_option("--records", options.records, "write one record per line to this file");
   selfplay->callback([&] { status = tessaro::app::RunSelfplay(options); });
 }
 
-// --white and --black: who plays each side of the board scene.
-void AddSideOptions(CLI::App& command, std::string& white, std::string& black) {
+void AddMatchCommand(CLI::App& app, tessaro::app::MatchOptions& options, int& status) {
+  CLI::App* match = app.add_subcommand(
+      "match", "a match of two levels, colours alternated, with the draw rules");
+  match->add_option("a", options.a, "the first level: easy, classic or strong")
+      ->required()
+      ->check(CLI::IsMember(kLevelNames));
+  match->add_option("b", options.b, "the second level")
+      ->required()
+      ->check(CLI::IsMember(kLevelNames));
+  AddNumberOption(*match, "--games", options.games, "the number of games");
+  AddNumberOption(*match, "--jobs", options.jobs, "games played at once (0: one per core)");
+  AddBudgetOption(*match, options.budget);
+  AddNumberOption(*match, "--seed", options.seed, "the seed of the series");
+  match->add_flag("--json", options.json, "one JSON object on stdout");
+  match->callback([&] { status = tessaro::app::RunMatch(options); });
+}
+
+void AddTablesCommand(CLI::App& app, tessaro::app::TablesOptions& options, int& status) {
+  CLI::App* tables = app.add_subcommand("tables", "the endgame tables of the strong level");
+  tables->require_subcommand(1);
+  CLI::App* build = tables->add_subcommand(
+      "build", "work out every position of at most four stones a side, into the data folder");
+  AddNumberOption(*build, "--jobs", options.jobs, "threads (0: one per core)");
+  build->callback([&] { status = tessaro::app::RunTablesBuild(options); });
+}
+
+// --white, --black, their levels and --draw-rules: the match of the board scene.
+void AddSideOptions(CLI::App& command, tessaro::app::MatchChoices& sides) {
   const auto players = CLI::IsMember({"person", "computer"});
-  command.add_option("--white", white, "who plays white: person or computer")->check(players);
-  command.add_option("--black", black, "who plays black: person or computer")->check(players);
+  command.add_option("--white", sides.white, "who plays white: person or computer")
+      ->check(players);
+  command.add_option("--black", sides.black, "who plays black: person or computer")
+      ->check(players);
+  AddLevelOption(command, "--white-level", sides.whiteLevel, "how well the computer plays white");
+  AddLevelOption(command, "--black-level", sides.blackLevel, "how well the computer plays black");
+  command.add_flag("--draw-rules", sides.drawRules,
+                   "draws by threefold repetition and by 50 turns without a take");
 }
 
 // --scenes: the folder the scenes are read from.
 void AddScenesOption(CLI::App& command, std::string& scenes) {
   command.add_option("--scenes", scenes,
-                     "the scenes folder (default: $TESSARO_SCENES, else the project's scenes/)");
+                     "the scenes folder (default: $TESSARO_SCENES, else ../share/tessaro/scenes "
+                     "from the program's folder)");
 }
 
 // --seed of a window launch: the match's own seed, drawn anew each launch unless chosen.
@@ -126,7 +183,7 @@ void AddHeadlessCommand(CLI::App& app, tessaro::app::HeadlessOptions& options, i
   headless->add_option("--dt", options.dt, "the length of every frame, in seconds")
       ->capture_default_str();
   AddScenesOption(*headless, options.scenes);
-  AddSideOptions(*headless, options.white, options.black);
+  AddSideOptions(*headless, options.sides);
   headless->add_option("--script", options.script, "play the match by the actions in this file")
       ->excludes(frames);
   AddNumberOption(*headless, "--seed", options.seed, "the match's seed");
@@ -144,13 +201,30 @@ void AddWindowCommand(CLI::App& app, tessaro::app::WindowOptions& options, int& 
   window->callback([&] { status = tessaro::app::RunWindow(options); });
 }
 
+void AddDesignCommand(CLI::App& app, tessaro::app::DesignOptions& options, int& status) {
+  CLI::App* design = app.add_subcommand(
+      "design", "run the settings checks of a scene's components, as after editing it");
+  design->add_option("--scene", options.scene, "the scene's name, e.g. MainMenu")->required();
+  AddScenesOption(*design, options.scenes);
+  design->add_flag("--write", options.write,
+                   "save the scene file as the checks left it (its comments are not kept)");
+  design->callback([&] { status = tessaro::app::RunDesign(options); });
+}
+
 void AddPlayCommand(CLI::App& app, tessaro::app::PlayOptions& options, int& status) {
   CLI::App* play = app.add_subcommand("play", "play Nine Men's Morris in a window");
-  AddSideOptions(*play, options.white, options.black);
+  AddSideOptions(*play, options.sides);
   AddScenesOption(*play, options.scenes);
   AddFrameOptions(*play, options.screenshot, options.frames, options.dt);
   AddLaunchSeedOption(*play, options.seed);
   play->callback([&] { status = tessaro::app::RunPlay(options); });
+}
+
+void AddRemindersCommand(CLI::App& app, tessaro::app::RemindersOptions& options, int& status) {
+  CLI::App* reminders =
+      app.add_subcommand("reminders", "list the reminders the game left on this desktop");
+  reminders->add_flag("--cancel", options.cancel, "cancel them all");
+  reminders->callback([&] { status = tessaro::app::RunReminders(options); });
 }
 
 void AddSampleCommand(CLI::App& app, int& status) {
@@ -173,14 +247,23 @@ int main(int argc, char** argv) {
   AddThinkCommand(app, thinkOptions, status);
   tessaro::app::SelfplayOptions selfplayOptions;
   AddSelfplayCommand(app, selfplayOptions, status);
+  tessaro::app::MatchOptions matchOptions;
+  AddMatchCommand(app, matchOptions, status);
+  tessaro::app::TablesOptions tablesOptions;
+  AddTablesCommand(app, tablesOptions, status);
   tessaro::app::HeadlessOptions headlessOptions;
   AddHeadlessCommand(app, headlessOptions, status);
+
+  tessaro::app::DesignOptions designOptions;
+  AddDesignCommand(app, designOptions, status);
 
   tessaro::app::WindowOptions windowOptions;
   AddWindowCommand(app, windowOptions, status);
   tessaro::app::PlayOptions playOptions;
   AddPlayCommand(app, playOptions, status);
   AddSampleCommand(app, status);
+  tessaro::app::RemindersOptions remindersOptions;
+  AddRemindersCommand(app, remindersOptions, status);
   // Plain `tessaro` takes a seed too; before a command's name it would be lost.
   std::optional<std::uint32_t> startSeed;
   CLI::Option* startSeedOption = AddLaunchSeedOption(app, startSeed);

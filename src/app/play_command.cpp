@@ -13,7 +13,7 @@
 #include "match/game_manager.h"
 #include "script/script.h"
 #include "script/script_runner.h"
-#include "session/engine_setup.h"
+#include "session/data_folder.h"
 #include "session/headless_board.h"
 #include "session/match_watch.h"
 #include "session/scene_session.h"
@@ -48,7 +48,9 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::u
     std::cout << "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the match plays "
                  "headless"
               << (PersonPlays(*match) ? ", the computer playing both sides" : "") << std::endl;
-    board.SetSides({true, true});
+    Sides computers = sides;
+    computers.whiteComputer = computers.blackComputer = true;
+    board.SetSides(computers);
     MatchSession& session = board.session();
     session.RunUntil([&session] { return session.Over(); }, kOverBound);
     TellOutcome(session, std::cout);
@@ -61,7 +63,7 @@ int PlayHeadless(const std::filesystem::path& folder, const Sides& sides, std::u
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
-  const Sides sides{ParsePlayer(options.white), ParsePlayer(options.black)};
+  const Sides sides = SidesOf(options.sides);
   if (options.screenshot.empty() && options.frames == 0 && !engine::HasDisplay()) {
     const std::optional<std::filesystem::path> folder = ChosenScenesFolder(options.scenes);
     return folder ? PlayHeadless(*folder, sides, options.seed.value_or(0)) : kBadInput;

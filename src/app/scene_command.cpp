@@ -22,4 +22,15 @@ std::optional<std::filesystem::path> ChosenScenesFolder(const std::string& chose
   return folder;
 }
 
+Sides SidesOf(const MatchChoices& choices) {
+  return Sides{ParsePlayer(choices.white), ParsePlayer(choices.black),
+               ParseLevel(choices.whiteLevel), ParseLevel(choices.blackLevel),
+               choices.drawRules ? std::optional<bool>(true) : std::nullopt};
+}
+
+bool ChoosesAny(const MatchChoices& choices) {
+  return !choices.white.empty() || !choices.black.empty() || !choices.whiteLevel.empty() ||
+         !choices.blackLevel.empty() || choices.drawRules;
+}
+
 }  // namespace tessaro::app

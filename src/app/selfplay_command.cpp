@@ -1,31 +1,25 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/self_play.h"
 #include "app/commands.h"
+#include "app/game_series.h"
 #include "core/command_status.h"
 #include "core/quoted.h"
-#include "engine/runtime/worker_pool.h"
 #include "rules/notation.h"
 
 namespace tessaro::app {
 namespace {
 
-constexpr int kBarWidth = 40;
-
 std::optional<std::string> OptionsProblem(const SelfplayOptions& options) {
   if (options.games < 1) return "--games must be at least 1";
   if (std::string depth = DepthProblem("--depth", options.depth, 1); !depth.empty()) return depth;
+  if (std::string budget = BudgetProblem(options.budget); !budget.empty()) return budget;
   if (options.maxMoves < 1) return "--max-moves must be at least 1";
   return std::nullopt;
 }
@@ -34,64 +28,18 @@ int CannotWriteRecords(const std::string& file) {
   return TellError("cannot write records file " + Quoted(file, kShownPathLength), kBadInput);
 }
 
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-// Counts finished games and, on a terminal, redraws a bar on standard error.
-class Progress {
- public:
-  explicit Progress(int total) : total_(total), drawn_(isatty(STDERR_FILENO) == 1) {}
-
-  void GameDone() {
-    {
-      const std::lock_guard lock(mutex_);
-      ++done_;
-    }
-    changed_.notify_one();
+// Both sides at the level, its limits and the draw rules as asked.
+SelfPlaySettings SettingsOf(const SelfplayOptions& options) {
+  SelfPlaySettings settings;
+  const Level level = *ParseLevel(options.level);
+  settings.levels = {level, level};
+  settings.depth = options.depth;
+  for (LevelOptions& side : settings.levelOptions) {
+    side.strongLimits = SearchLimits{.budget = std::chrono::milliseconds(options.budget)};
   }
-
-  void WaitForAll() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      Draw(done_);
-      if (done_ == total_) break;
-      const int seen = done_;
-      changed_.wait(lock, [&] { return done_ != seen; });
-    }
-    if (drawn_) std::cerr << "\n";
-  }
-
- private:
-  void Draw(int done) const {
-    if (!drawn_) return;
-    const int filled = done * kBarWidth / total_;
-    std::cerr << "\r[" << std::string(filled, '#') << std::string(kBarWidth - filled, '.') << "] "
-              << done << "/" << total_ << " games" << std::flush;
-  }
-
-  const int total_;
-  const bool drawn_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int done_ = 0;
-};
-
-std::vector<SelfPlayGame> PlayAll(const SelfplayOptions& options, std::size_t threads) {
-  const SelfPlaySettings settings{.depth = options.depth, .maxMoves = options.maxMoves};
-  std::vector<SelfPlayGame> games(options.games);
-  Progress progress(options.games);
-  engine::WorkerPool pool(threads);
-  for (int g = 0; g < options.games; ++g) {
-    pool.QueueTask([&, g] {
-      games[g] = PlaySelfGame(GameSeed(options.seed, g), settings);
-      progress.GameDone();
-    });
-  }
-  progress.WaitForAll();
-  return games;
+  settings.drawRules = options.drawRules;
+  settings.maxMoves = options.maxMoves;
+  return settings;
 }
 
 std::string RecordLine(const SelfPlayGame& game) {
@@ -100,12 +48,21 @@ std::string RecordLine(const SelfPlayGame& game) {
   return line;
 }
 
+// "at depth 4" for the classic level, "at level strong, 1000 ms a move" and the like for the others.
+std::string HowTheyPlay(const SelfplayOptions& options) {
+  if (options.level == "classic") return "at depth " + std::to_string(options.depth);
+  if (options.level == "easy") return "at level easy";
+  return "at level strong, " + std::to_string(options.budget) + " ms a move";
+}
+
 void PrintSummary(const SelfplayOptions& options, const std::vector<SelfPlayGame>& games,
                   double wallSeconds, std::size_t threads) {
-  int whiteWins = 0, blackWins = 0, stopped = 0, searches = 0;
+  int whiteWins = 0, blackWins = 0, draws = 0, stopped = 0, searches = 0;
   double moves = 0.0, searchSeconds = 0.0, nodes = 0.0;
   for (const SelfPlayGame& game : games) {
-    if (!game.over)
+    if (game.draw != DrawReason::none)
+      ++draws;
+    else if (!game.over)
       ++stopped;
     else if (game.blackWins)
       ++blackWins;
@@ -116,10 +73,12 @@ void PrintSummary(const SelfplayOptions& options, const std::vector<SelfPlayGame
     searchSeconds += game.searchSeconds;
     nodes += static_cast<double>(game.nodes);
   }
-  std::cout << games.size() << " games at depth " << options.depth << ", seed " << options.seed
-            << ", stopped at " << options.maxMoves << " moves\n"
+  std::cout << games.size() << " games " << HowTheyPlay(options) << ", seed " << options.seed
+            << ", stopped at " << options.maxMoves << " moves"
+            << (options.drawRules ? ", with the draw rules" : "") << "\n"
             << "white wins        " << whiteWins << "\n"
             << "black wins        " << blackWins << "\n"
+            << "draws             " << draws << "\n"
             << "stopped           " << stopped << "\n"
             << "mean length       " << Fixed(moves / static_cast<double>(games.size()), 1)
             << " moves\n"
@@ -144,10 +103,11 @@ int RunSelfplay(const SelfplayOptions& options) {
     }
   }
 
-  const std::size_t threads =
-      std::min<std::size_t>(engine::WorkerPool::DefaultThreadCount(), options.games);
+  const std::size_t threads = SeriesThreads(0, options.games);
+  const SelfPlaySettings settings = SettingsOf(options);
   const auto started = std::chrono::steady_clock::now();
-  const std::vector<SelfPlayGame> games = PlayAll(options, threads);
+  const std::vector<SelfPlayGame> games = PlaySeries(
+      options.games, threads, [&](int g) { return PlaySelfGame(GameSeed(options.seed, g), settings); });
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

@@ -8,8 +8,10 @@
 
 #include "ai/ai_response_queue.h"
 #include "ai/fixed_bits.h"
+#include "ai/level.h"
 #include "ai/random_bools.h"
 #include "ai/search.h"
+#include "ai/search_root.h"
 #include "app/commands.h"
 #include "app/move_json.h"
 #include "app/record_source.h"
@@ -26,13 +28,18 @@ struct Thought {
   Move move;
   int score = 0;
   std::int64_t nodes = 0;
-  int counter = 0;
+  int counter = 0;  // the classic level's random position after the search
+  int depth = 0;    // the deepest iteration of the easy and strong levels
   double ms = 0.0;
 };
 
 // The problem with the options, or nothing when they are fine.
 std::optional<std::string> OptionsProblem(const ThinkOptions& options) {
   if (std::string depth = DepthProblem("--depth", options.depth, 1); !depth.empty()) return depth;
+  if (std::string budget = BudgetProblem(options.budget); !budget.empty()) return budget;
+  if (options.level != "classic" && (options.bits || options.counter != 0)) {
+    return "--bits and --counter belong to the classic level, not " + options.level;
+  }
   if (options.counter < 0 || options.counter >= RandomBools::randomBoolsLength) {
     return "--counter must be from 0 to " + std::to_string(RandomBools::randomBoolsLength - 1);
   }
@@ -76,10 +83,41 @@ Thought Think(const MillsField& position, const ThinkOptions& options) {
   return thought;
 }
 
+// The easy or strong level's choice, from the game the record played.
+Thought ThinkAtLevel(const MillsField& position, Level level, const ThinkOptions& options) {
+  engine::Random random(options.seed);
+  LevelOptions levelOptions;
+  levelOptions.strongLimits = SearchLimits{.budget = std::chrono::milliseconds(options.budget)};
+  const StrongSettings settings = SettingsFor(level, levelOptions, random);
+  const auto started = std::chrono::steady_clock::now();
+  const LevelThought thought =
+      tessaro::ThinkAtLevel(position, RootOf(position), settings, DrawSeed(random));
+  Thought result;
+  result.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  result.move = thought.move;
+  result.score = thought.result.score;
+  result.nodes = thought.result.nodes;
+  result.depth = thought.result.depth;
+  return result;
+}
+
 std::string Milliseconds(double ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", ms);
   return text;
+}
+
+// The easy and strong levels tell the depth they reached where classic tells its random position.
+void PrintAtLevel(const Thought& thought, bool json) {
+  if (json) {
+    std::cout << "{\"move\":" << MoveJson(thought.move) << ",\"score\":" << thought.score
+              << ",\"nodes\":" << thought.nodes << ",\"depth\":" << thought.depth
+              << ",\"ms\":" << Milliseconds(thought.ms) << "}\n";
+    return;
+  }
+  std::cout << MoveText(thought.move) << "  score " << thought.score << ", " << thought.nodes
+            << " nodes, depth " << thought.depth << ", " << Milliseconds(thought.ms) << " ms\n";
 }
 
 void Print(const Thought& thought, bool json) {
@@ -103,7 +141,12 @@ int RunThink(const ThinkOptions& options) {
   MillsField position;
   if (!LoadRecord(options.record, position)) return kBadInput;
   if (position.currState == MillsState::gameover) return TellError("game is over", kBadInput);
-  Print(Think(position, options), options.json);
+  const Level level = *ParseLevel(options.level);
+  if (level == Level::classic) {
+    Print(Think(position, options), options.json);
+    return 0;
+  }
+  PrintAtLevel(ThinkAtLevel(position, level, options), options.json);
   return 0;
 }
 

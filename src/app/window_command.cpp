@@ -2,16 +2,19 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/commands.h"
 #include "app/scene_command.h"
 #include "core/command_status.h"
 #include "core/quoted.h"
+#include "engine/notify/desktop_notifications.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window_session.h"
+#include "session/data_folder.h"
 #include "session/scene_session.h"
 #include "session/sides.h"
 
@@ -87,6 +90,11 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
                                         .offscreenFallback = !options.screenshot.empty()};
   auto window = engine::WindowSession::Open(settings, *folder, kSamples, problem);
   if (!window) return TellError(problem, kBadInput);
+  // Reminders are left on the desktop only by a window meant for a person, never by counted runs.
+  if (!Counted(options)) {
+    engine::NotificationService::SetShared(
+        std::make_shared<engine::DesktopNotifications>(IconsFolder()));
+  }
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });
   session.AddSetupStep(

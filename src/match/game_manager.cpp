@@ -39,6 +39,7 @@ void GameManager::Start() {
     return;
   }
   wired_ = true;
+  TellDrawRules();
   StartGame();
   ReadAnchors();
   InitializeField();

@@ -34,6 +34,7 @@ class GameManager : public engine::Component {
     RequestedMove = 1,  // the side to move has been asked for a move
     Moving = 2,         // a move (or a taken-back move) is applied and its coin animated
     GameOver = 3,       // the last move ended the game
+    Drawn = 4,          // the draw rules ended the game after the last move
   };
 
   engine::ObjectRef fieldAnchorsContainer;
@@ -43,6 +44,10 @@ class GameManager : public engine::Component {
   engine::ComponentRef<nmmPlayer> blackPlayer;
   engine::ObjectRef whiteWinsDisplay;
   engine::ObjectRef blackWinsDisplay;
+  engine::ObjectRef drawDisplay;
+  // Draws by threefold repetition and by turns without a take (rules/draw_rules.h); off, the
+  // rules alone end a game, as they always did.
+  bool drawRules = false;
   engine::ComponentRef<MoveCamera> moveCam;
   GameEvent<> onGameStarted;
   std::shared_ptr<MillsField> millsField;
@@ -65,6 +70,8 @@ class GameManager : public engine::Component {
     v("blackPlayer", blackPlayer);
     v("whiteWinsDisplay", whiteWinsDisplay);
     v("blackWinsDisplay", blackWinsDisplay);
+    v("drawDisplay", drawDisplay);
+    v("drawRules", drawRules);
     v("onGameStarted", onGameStarted);
   }
 
@@ -94,6 +101,9 @@ class GameManager : public engine::Component {
   void LoadMenu();
   void UiAiValueChange(bool newVal);       // black's side
   void UiAiValueChangeWhite(bool newVal);  // white's side
+  void UiDrawRulesChange(bool on);         // from the next move on
+  // The strong level's move for the person to move, shown as a selection (nmmPlayer::Hint).
+  void ShowHint();
 
   // Refuses a scene file that leaves a bank or a player unset.
   std::optional<std::string> Problem() const;
@@ -112,6 +122,10 @@ class GameManager : public engine::Component {
   CoinHome& HomeOf(bool black) const;
   void HideThinking() const;
   void HideWinDisplays() const;
+  // The game stands drawn under the draw rules, when they are on.
+  bool Drawn() const;
+  // Both players' computers (and hints) know whether the draw rules hold.
+  void TellDrawRules() const;
   void ShowBankOfSideToMove() const;
   bool AnySideThinkingOnItsTurn() const;
   // How many moves one press of Undo takes back.

@@ -76,4 +76,20 @@ void GameManager::UiAiValueChangeWhite(bool newVal) {
   whitePlayer->SetAI(newVal);
 }
 
+void GameManager::UiDrawRulesChange(bool on) {
+  drawRules = on;
+  if (wired_) TellDrawRules();
+}
+
+void GameManager::TellDrawRules() const {
+  for (nmmPlayer* player : {whitePlayer.get(), blackPlayer.get()}) {
+    player->levelOptions.drawRules = drawRules;
+  }
+}
+
+void GameManager::ShowHint() {
+  if (!wired_ || currState != GameState::RequestedMove) return;
+  PlayerOf(millsField->blacksTurn).Hint();
+}
+
 }  // namespace tessaro

@@ -14,7 +14,9 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
       .Action("ReloadScene", &GameManager::ReloadScene)
       .Action("LoadMenu", &GameManager::LoadMenu)
       .Action("UiAiValueChange", &GameManager::UiAiValueChange)
-      .Action("UiAiValueChangeWhite", &GameManager::UiAiValueChangeWhite);
+      .Action("UiAiValueChangeWhite", &GameManager::UiAiValueChangeWhite)
+      .Action("UiDrawRulesChange", &GameManager::UiDrawRulesChange)
+      .Action("ShowHint", &GameManager::ShowHint);
   registry.Register<DisableIfAi>("DisableIfAi");
   registry.Register<EnableOnGameStart>("EnableOnGameStart");
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match/game_manager.h"
+#include "rules/draw_rules.h"
 
 namespace tessaro {
 
@@ -82,6 +83,11 @@ void GameManager::OnAnimationDone(Coin* /*coin*/) {
   }
   if (currState == GameState::Moving) {
     if (restarting) return;
+    if (Drawn()) {
+      currState = GameState::Drawn;
+      if (drawDisplay) drawDisplay->SetActive(true);
+      return;
+    }
     RequestMove();
   }
   if (currState == GameState::GameOver) {
@@ -125,9 +131,13 @@ void GameManager::HideThinking() const {
 }
 
 void GameManager::HideWinDisplays() const {
-  for (const engine::ObjectRef& display : {blackWinsDisplay, whiteWinsDisplay}) {
+  for (const engine::ObjectRef& display : {blackWinsDisplay, whiteWinsDisplay, drawDisplay}) {
     if (display) display->SetActive(false);
   }
+}
+
+bool GameManager::Drawn() const {
+  return drawRules && FindDraw(*millsField, DrawRules{}) != DrawReason::none;
 }
 
 }  // namespace tessaro

@@ -52,6 +52,7 @@ void nmmPlayer::Start() {
 void nmmPlayer::Update() {
   // The answer may lead to a new opponent; the polled one lives until its poll returns.
   if (const std::shared_ptr<NmmAi> polled = ai) polled->PollResponse();
+  if (const std::shared_ptr<NmmAi> hint = hintAi) hint->PollResponse();
 }
 
 void nmmPlayer::RequestMove(std::shared_ptr<const MillsField> board) {
@@ -67,6 +68,7 @@ void nmmPlayer::SetAnchors(const AnchorList& newAnchors) {
 void nmmPlayer::ResetUI() {
   if (ui) ui->ClearHighlights();
   currState = GameState::Waiting;
+  hintAi.reset();  // a hint for what was on the board before never shows
 }
 
 void nmmPlayer::SetAI(bool newIsAI) {
@@ -86,10 +88,46 @@ void nmmPlayer::SetAI(bool newIsAI) {
 }
 
 void nmmPlayer::ResetAI(const std::shared_ptr<const MillsField>& /*board*/) {
+  ai = NewAi(level);
+  ai->aiMoveDone.AddListener(engine::CallWhileAlive(this, &nmmPlayer::AiDone));
+}
+
+std::shared_ptr<NmmAi> nmmPlayer::NewAi(Level atLevel) {
   AiServices services = aiServices;
   services.time = &scene().clock();
-  ai = std::make_shared<NmmAi>(services);
-  ai->aiMoveDone.AddListener(engine::CallWhileAlive(this, &nmmPlayer::AiDone));
+  auto made = std::make_shared<NmmAi>(services);
+  made->level = atLevel;
+  made->levelOptions = levelOptions;
+  return made;
+}
+
+void nmmPlayer::SetLevel(Level newLevel) {
+  level = newLevel;
+  if (ai) ai->level = newLevel;
+}
+
+void nmmPlayer::Hint() {
+  if (isAI || currState == GameState::Waiting || !millsField) return;
+  hintAi = NewAi(Level::strong);
+  hintAi->aiMoveDone.AddListener(engine::CallWhileAlive(this, &nmmPlayer::HintDone));
+  hintAi->GetNextMove(*millsField);
+  hintAt_ = millsField->history.size();
+}
+
+void nmmPlayer::HintDone(Move move) {
+  hintAi.reset();
+  if (isAI || currState == GameState::Waiting || !millsField || !ui || IsNoMove(move) ||
+      millsField->history.size() != hintAt_) {
+    return;
+  }
+  if (selectedCoordinate != Coord()) ui->SelectField(ToAnchorPoint(selectedCoordinate), false);
+  ui->ClearHighlights();
+  ui->HighlightField(move.to, false);
+  ui->HighlightField(move.from, true);
+  selectedCoordinate = move.from;
+  fromField = move.from;
+  ui->SelectField(ToAnchorPoint(move.from), true);
+  currState = GameState::Moving;
 }
 
 std::vector<Move> nmmPlayer::LegalMoves() const {
@@ -117,6 +155,7 @@ void nmmPlayer::GetNewMove() {
 void nmmPlayer::AiMove() {
   if (!millsField) return;
   if (!ai) ResetAI(millsField);
+  ai->levelOptions = levelOptions;
   ai->GetNextMove(*millsField);
   SetBankThinking(true);
   currState = GameState::Moving;

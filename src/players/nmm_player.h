@@ -44,6 +44,12 @@ class nmmPlayer : public engine::Component {
   engine::ComponentRef<CoinHome> coinHome;
   // What each new computer opponent thinks with; its frame clock is always the scene's.
   AiServices aiServices;
+  // How well the computer plays this side, and what its easy and strong levels are told; each
+  // request of the computer (and each hint) reads them anew.
+  Level level = Level::classic;
+  LevelOptions levelOptions;
+  // The strong level's search for a hint, while one is asked for.
+  std::shared_ptr<NmmAi> hintAi;
 
   template <class Visit>
   void Fields(Visit& v) {
@@ -58,6 +64,13 @@ class nmmPlayer : public engine::Component {
   void SetAI(bool newIsAI);
   // A fresh computer opponent; the board is not needed, the next request copies it.
   void ResetAI(const std::shared_ptr<const MillsField>& board);
+  // The level of this side's next request; a search under way finishes at its old level.
+  void SetLevel(Level newLevel);
+  // While a person is to move here: asks the strong level for its move and shows it as the
+  // person's own selection (its source selected, its target the one highlight to tap), without
+  // playing it. An answer that comes after the person has moved, or a switch to the computer,
+  // is dropped.
+  void Hint();
 
   // The distinct sources and targets of the legal moves (every bank slot offered), in the order
   // of their first appearance in the move list.
@@ -68,6 +81,8 @@ class nmmPlayer : public engine::Component {
   void UiSelection(Coord c);
   // The computer's answer.
   void AiDone(Move move);
+  // The strong level's answer to a hint.
+  void HintDone(Move move);
 
   void Awake() override;
   void Start() override;
@@ -85,6 +100,10 @@ class nmmPlayer : public engine::Component {
   void Deselect();
   void SetBankThinking(bool active) const;
   std::vector<Move> LegalMoves() const;
+  std::shared_ptr<NmmAi> NewAi(Level atLevel);
+
+  // The number of moves on the board when the hint was asked for.
+  std::size_t hintAt_ = 0;
 };
 
 }  // namespace tessaro

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "players/highlight_element.h"
+#include "players/level_switch.h"
 #include "players/nmm_player.h"
 #include "players/player_ui.h"
 
@@ -9,6 +10,7 @@ namespace tessaro {
 
 void RegisterPlayersComponents(engine::ComponentRegistry& registry) {
   registry.Register<HighlightElement>("HighlightElement");
+  registry.Register<LevelSwitch>("LevelSwitch");
   registry.Register<PlayerUI>("PlayerUI");
   registry.Register<nmmPlayer>("nmmPlayer");
 }

@@ -76,7 +76,7 @@ class ActionRunner {
 
   std::string Standing() {
     const MillsField* board = session_.board();
-    return board != nullptr ? ResultText(*board) : NoMatch();
+    return board != nullptr ? ResultText(*board, session_.Drawn()) : NoMatch();
   }
 
   MatchSession& session_;
@@ -104,7 +104,7 @@ void TellOutcome(MatchSession& session, std::ostream& out) {
     return;
   }
   out << "record: " << RecordText(*board) << "\n";
-  out << "result: " << ResultText(*board) << "\n";
+  out << "result: " << ResultText(*board, session.Drawn()) << "\n";
 }
 
 }  // namespace tessaro::app

@@ -1,9 +1,8 @@
 #include "session/engine_setup.h"
 
-#include <cstdlib>
-
 #include "engine/anim/anim_components.h"
 #include "engine/input/input.h"
+#include "engine/model/model_components.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/taps.h"
@@ -18,12 +17,14 @@
 #include "players/players_components.h"
 #include "presentation/presentation_components.h"
 #include "scenery/scenery_components.h"
+#include "shell/shell_components.h"
 
 namespace tessaro::app {
 
 void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterSceneComponents(registry);
   engine::RegisterRenderComponents(registry);
+  engine::RegisterModelComponents(registry);
   engine::RegisterAnimComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterPhysicsComponents(registry);
@@ -32,6 +33,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   RegisterPlayersComponents(registry);
   RegisterMatchComponents(registry);
   RegisterSceneryComponents(registry);
+  RegisterShellComponents(registry);
 }
 
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
@@ -44,15 +46,6 @@ engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes) {
               },
           .beginGui = [] { engine::Gui::Shared().BeginFrame(); },
           .endGui = [] { engine::Gui::Shared().EndFrame(); }};
-}
-
-std::filesystem::path ScenesFolder(const std::string& chosen) {
-  if (!chosen.empty()) return chosen;
-  if (const char* fromEnvironment = std::getenv("TESSARO_SCENES");
-      fromEnvironment != nullptr && *fromEnvironment != '\0') {
-    return fromEnvironment;
-  }
-  return TESSARO_SCENES_DIR;
 }
 
 }  // namespace tessaro::app

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-
 #include "engine/scene/frame_loop.h"
 
 namespace tessaro::engine {
@@ -19,9 +16,5 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry);
 // The services read at fixed points of every frame of the scenes' active scene: input first, the
 // GUI around OnGUI.
 engine::FrameLoop::Hooks PlatformFrameHooks(engine::SceneManager& scenes);
-
-// The folder scenes are loaded from: `chosen` when given, else the TESSARO_SCENES environment
-// variable, else the project's scenes/ folder.
-std::filesystem::path ScenesFolder(const std::string& chosen);
 
 }  // namespace tessaro::app

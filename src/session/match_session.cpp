@@ -142,7 +142,14 @@ bool MatchSession::PersonToMove() {
 
 bool MatchSession::Over() {
   GameManager* game = match();
-  return game != nullptr && game->currState == GameManager::GameState::GameOver && CoinsResting();
+  if (game == nullptr) return false;
+  const bool ended = game->currState == GameManager::GameState::GameOver || Drawn();
+  return ended && CoinsResting();
+}
+
+bool MatchSession::Drawn() {
+  GameManager* game = match();
+  return game != nullptr && game->currState == GameManager::GameState::Drawn;
 }
 
 bool MatchSession::CoinsResting() {

@@ -60,8 +60,10 @@ class MatchSession {
 
   // The match waits for a move from a person.
   bool PersonToMove();
-  // The game has ended and its last coin has landed.
+  // The game has ended (won, or drawn under the draw rules) and its last coin has landed.
   bool Over();
+  // The draw rules have ended the game.
+  bool Drawn();
   // The cells of all highlights shown, side to move first ("w0 w1 ...").
   std::string HighlightedCells();
 

@@ -38,7 +38,8 @@ std::string RecordText(const MillsField& board) {
   return record;
 }
 
-std::string ResultText(const MillsField& board) {
+std::string ResultText(const MillsField& board, bool drawn) {
+  if (drawn) return "draw";
   if (board.currState == MillsState::gameover) {
     return std::string(SideName(board.blackWins)) + " wins";
   }

@@ -30,8 +30,9 @@ class MoveTeller {
 // The moves of the board's history in notation, oldest first, separated by spaces.
 std::string RecordText(const MillsField& board);
 
-// "white wins", "black wins", or "not over: white to move (placing)".
-std::string ResultText(const MillsField& board);
+// "white wins", "black wins", "draw" (when the draw rules have ended the game), or "not over:
+// white to move (placing)".
+std::string ResultText(const MillsField& board, bool drawn);
 
 // The 24 points in the rules' order, one of W, B or . each.
 std::string PointsText(const MillsField& board);

@@ -1,6 +1,7 @@
 #include "session/scene_session.h"
 
 #include "core/quoted.h"
+#include "session/data_folder.h"
 #include "session/engine_setup.h"
 
 namespace tessaro::app {

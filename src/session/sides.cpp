@@ -15,9 +15,8 @@ namespace {
 constexpr std::string_view kPerson = "person";
 constexpr std::string_view kComputer = "computer";
 
-// The side switch of a colour: the toggle on the object named after it.
-engine::Toggle* SideSwitch(const engine::Scene& scene, bool black) {
-  const std::string_view name = black ? "Black" : "White";
+// The toggle on the object of that name: a side switch, or the draw rules' switch.
+engine::Toggle* NamedToggle(const engine::Scene& scene, std::string_view name) {
   for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
     if (object->name == name) {
       if (auto* toggle = object->GetComponent<engine::Toggle>()) return toggle;
@@ -26,15 +25,25 @@ engine::Toggle* SideSwitch(const engine::Scene& scene, bool black) {
   return nullptr;
 }
 
-void ApplySide(engine::Scene& scene, bool black, std::optional<bool> computer) {
-  if (!computer) return;
+// Toggles are set as stored, before the scene starts: no listener hears of it.
+void ApplySide(engine::Scene& scene, bool black, std::optional<bool> computer,
+               std::optional<Level> level) {
   for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
-    if (auto* player = object->GetComponent<nmmPlayer>(); player && player->black == black) {
-      player->isAI = *computer;
-    }
+    auto* player = object->GetComponent<nmmPlayer>();
+    if (player == nullptr || player->black != black) continue;
+    if (computer) player->isAI = *computer;
+    if (level) player->level = *level;
   }
-  // Set as stored, before the scene starts: no listener hears of it.
-  if (engine::Toggle* toggle = SideSwitch(scene, black)) toggle->isOn = *computer;
+  engine::Toggle* toggle = NamedToggle(scene, black ? "Black" : "White");
+  if (computer && toggle != nullptr) toggle->isOn = *computer;
+}
+
+void ApplyDrawRules(engine::Scene& scene, std::optional<bool> drawRules) {
+  if (!drawRules) return;
+  for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
+    if (auto* match = object->GetComponent<GameManager>()) match->drawRules = *drawRules;
+  }
+  if (engine::Toggle* toggle = NamedToggle(scene, "DrawRules")) toggle->isOn = *drawRules;
 }
 
 }  // namespace
@@ -46,13 +55,17 @@ std::optional<bool> ParsePlayer(std::string_view text) {
 }
 
 void ApplySides(engine::Scene& scene, const Sides& sides) {
-  ApplySide(scene, false, sides.whiteComputer);
-  ApplySide(scene, true, sides.blackComputer);
+  ApplySide(scene, false, sides.whiteComputer, sides.whiteLevel);
+  ApplySide(scene, true, sides.blackComputer, sides.blackLevel);
+  ApplyDrawRules(scene, sides.drawRules);
 }
 
 void UseSearchPool(engine::Scene& scene, engine::ThreadPool& searches) {
   for (engine::GameObject* object : scene.AllObjectsInHierarchy()) {
-    if (auto* player = object->GetComponent<nmmPlayer>()) player->aiServices.threadPool = &searches;
+    auto* player = object->GetComponent<nmmPlayer>();
+    if (player == nullptr) continue;
+    player->aiServices.threadPool = &searches;
+    player->levelOptions.strongLimits = SearchLimits{.nodes = kHeadlessStrongPositions};
   }
 }
 

@@ -81,5 +81,52 @@ expect_run 2 '^error: --games: expected a whole number in decimal digits, not "0
 expect_run 2 '^error: --max-moves must be at least 1$' selfplay --max-moves 0
 expect_run 2 '^error: cannot write records file' selfplay --games 1 --records "$scratch/none/x"
 
+# The easy and strong levels: the move, its score and nodes and the depth reached (a short budget).
+expect_run 0 '^\{"move":\{"from":\[7,[0-8]\],"to":\[[0-6],[0-6]\],"text":"[a-g][1-7]"\},"score":-?[0-9]+,"nodes":[0-9]+,"depth":[0-9]+,"ms":[0-9]+\.[0-9]\}$' \
+  think --json --level strong --budget 50
+# One turn before the end of the finished game: c5-c4 closes a mill and its take wins at once.
+# shellcheck disable=SC2086
+expect_run 0 '^c5-c4  score 29999, [0-9]+ nodes, depth 1, ' \
+  think --level strong --budget 50 ${finished% c5-c4 xa7}
+expect_run 0 '"depth":[12],' think --json --level easy a7 a4 d7 b4
+expect_run 2 '^error: --bits and --counter belong to the classic level, not strong$' \
+  think --level strong --bits "$zeros"
+expect_run 2 '^error: --budget must be from 1 to 60000 milliseconds, not 0$' think --level strong --budget 0
+expect_run 2 '^error: --level: hard not in \{easy,classic,strong\}$' think --level hard
+expect_run 0 'games at level easy, seed 0, stopped at 300 moves, with the draw rules.*draws +[0-9]+' \
+  selfplay --games 2 --level easy --draw-rules --max-moves 300
+
+# A match: the first level's wins are the second's losses, every game is counted, and the JSON
+# object has exactly the issue's shape.
+match="$("$tessaro" match easy classic --games 2 --jobs 2 --json)" || fail "match easy classic failed"
+shape='^\{"games": 2, "a": \{"level": "easy", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "b": \{"level": "classic", "wins": ([0-9]+), "draws": ([0-9]+), "losses": ([0-9]+)\}, "elo": (null|-?[0-9]+\.[0-9]), "margin": (null|[0-9]+\.[0-9])\}$'
+if [[ "$match" =~ $shape ]]; then
+  [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[6]}" ] && [ "${BASH_REMATCH[3]}" = "${BASH_REMATCH[4]}" ] &&
+    [ "${BASH_REMATCH[2]}" = "${BASH_REMATCH[5]}" ] ||
+    fail "match sides disagree: $match"
+  [ $((BASH_REMATCH[1] + BASH_REMATCH[2] + BASH_REMATCH[3])) -eq 2 ] || fail "match lost games: $match"
+else
+  fail "match JSON has another shape: $match"
+fi
+expect_run 0 '^classic against easy: 2 games, colours alternated, with the draw rules
+level +wins +draws +losses +points
+classic +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+%
+easy +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+%
+Elo difference of classic: ' match classic easy --games 2
+expect_run 2 '^error: --games must be at least 1$' match easy classic --games 0
+expect_run 2 '^error: --jobs must not be negative$' match easy classic --jobs -1
+expect_run 2 '^error: --budget must be from 1 to 60000 milliseconds, not 70000$' \
+  match strong classic --budget 70000
+expect_run 2 '^error: b: hard not in \{easy,classic,strong\}$' match easy hard
+expect_run 2 '^error: b is required$' match easy
+
+# The endgame tables need a data folder; they are not built here (that takes a minute or more).
+nowhere="$(env -u HOME XDG_DATA_HOME=relative "$tessaro" tables build 2>&1)"
+status=$?
+[ "$status" -eq 2 ] &&
+  [ "$nowhere" = "error: no data folder: neither XDG_DATA_HOME nor HOME names an absolute path" ] ||
+  fail "tables build without a data folder: status $status: $nowhere"
+expect_run 2 '^error: ' tables
+
 [ "$failures" -eq 0 ] && echo "all command checks passed"
 exit $((failures > 0))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -140,6 +141,33 @@ TEST_F(HandOff, SuccessiveSearchesGoOnThroughTheRandomTable) {
   ai->GetNextMove(start);
   pool.RunAll();
   EXPECT_EQ(ai->randomBools().randomBoolCounter, 2);  // one list per depth-1 search
+}
+
+// The easy and strong levels go through the same hand-off: one task, one result after a second,
+// a legal move of the board's side to move, and the take after a mill as a request of its own.
+TEST_F(HandOff, AnnouncesTheEasyAndStrongLevelsMovesTheSameWay) {
+  const std::unique_ptr<MillsField> millReady = testing::Play("a7 a1 d7 d1");
+  for (Level level : {Level::easy, Level::strong}) {
+    ai = MakeAi();
+    ai->level = level;
+    ai->levelOptions.strongLimits = SearchLimits{.depth = 3};
+    announced.clear();
+    ai->GetNextMove(*millReady);
+    EXPECT_EQ(pool.RunAll(), 1u);
+    EXPECT_EQ(FramesUntilAnnounced(0.5f), 2) << LevelName(level);
+    ASSERT_EQ(announced.size(), 1u);
+    const std::vector<Move> legal = millReady->GetAvailableMoves(true);
+    EXPECT_NE(std::find(legal.begin(), legal.end(), announced[0]), legal.end());
+    EXPECT_GT(ai->SearchedNodes(), 0);
+  }
+  const std::unique_ptr<MillsField> toTake = testing::Play("a7 a1 d7 d1 g7");
+  ASSERT_EQ(toTake->currState, MillsState::stealing);
+  announced.clear();
+  ai->GetNextMove(*toTake);
+  pool.RunAll();
+  FramesUntilAnnounced(1.0f);
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0].to, Coord(7, 0)) << "a take goes to the lowest free slot";
 }
 
 }  // namespace

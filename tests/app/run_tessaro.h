@@ -25,23 +25,29 @@ inline std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs `tessaro` with the arguments (a shell command line written by the test) and the given
+// Runs `program` with the arguments (a shell command line written by the test) and the given
 // standard input; `launcher` (such as "env NAME=value") comes before the program.
-inline RunResult RunTessaro(const std::string& arguments, const std::string& input = "",
-                            const std::string& launcher = "") {
+inline RunResult RunProgramAt(const std::string& program, const std::string& arguments,
+                              const std::string& input = "", const std::string& launcher = "") {
   const std::string base = ::testing::TempDir() + "tessaro_run_" + std::to_string(getpid());
   {
     std::ofstream in(base + ".in", std::ios::binary);
     in << input;
   }
-  const std::string command = launcher + " " + std::string(TESSARO_BINARY) + " " + arguments +
-                              " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+  const std::string command = launcher + " " + program + " " + arguments + " <" + base + ".in >" +
+                              base + ".out 2>" + base + ".err";
   const int raw = std::system(command.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.out = ReadFile(base + ".out");
   result.err = ReadFile(base + ".err");
   return result;
+}
+
+// The same for the built `tessaro`.
+inline RunResult RunTessaro(const std::string& arguments, const std::string& input = "",
+                            const std::string& launcher = "") {
+  return RunProgramAt(TESSARO_BINARY, arguments, input, launcher);
 }
 
 }  // namespace tessaro::testing

@@ -26,7 +26,7 @@ std::string BoardMatch::Run(std::string_view script) {
 
 void BoardMatch::RunUntilPersonToMove() {
   ASSERT_TRUE(session().RunUntil([this] { return session().PersonToMove(); }, app::kTurnBound))
-      << app::ResultText(field());
+      << app::ResultText(field(), false);
 }
 
 void BoardMatch::TapFirstHighlightedMove() {

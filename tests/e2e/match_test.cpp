@@ -50,7 +50,7 @@ void PlayPersonToTheEnd(BoardMatch& match) {
                                  app::kTurnBound));
     if (session.PersonToMove()) match.TapFirstHighlightedMove();
   }
-  ASSERT_TRUE(session.Over()) << app::ResultText(match.field());
+  ASSERT_TRUE(session.Over()) << app::ResultText(match.field(), false);
 }
 
 bool Shown(const engine::ObjectRef& display) {
@@ -212,14 +212,17 @@ TEST(BoardMatch, ControlsWaitForTheMatchAndUndoWaitsForAPerson) {
   EXPECT_TRUE(match.scene().Find("Undo")->GetComponent<engine::Button>()->interactable);
 }
 
-TEST(BoardMatch, MenuKeepsTheBoardUntilAMenuSceneExistsAndReloadStartsOver) {
+TEST(BoardMatch, MenuReturnsToTheMenuScene) {
   BoardMatch match;
   ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap d6\nrun-until-turn\npress Menu\nwait 0.2\n"),
             "");
-  EXPECT_EQ(match.scene().name(), "Tessaro");
-  EXPECT_EQ(match.field().history.size(), 2u);
-  EXPECT_EQ(match.Run("press Reload\nwait 0.2\nexpect board ........................\n"
-                      "run-until-turn\nexpect turn white\n"),
+  EXPECT_EQ(match.scene().name(), "MainMenu");
+}
+
+TEST(BoardMatch, ReloadStartsOver) {
+  BoardMatch match;
+  ASSERT_EQ(match.Run("run-until-turn\ntap w0\ntap d6\nrun-until-turn\npress Reload\nwait 0.2\n"
+                      "expect board ........................\nrun-until-turn\nexpect turn white\n"),
             "");
   EXPECT_EQ(match.told.back(), "new match");
 }

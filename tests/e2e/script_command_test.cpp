@@ -68,6 +68,32 @@ TEST(HeadlessScript, TheComputerPlaysBothSidesToTheEnd) {
   EXPECT_TRUE(Contains(run.out, " wins\n")) << run.out;
 }
 
+TEST(HeadlessScript, TheDrawRulesEndAComputerMatchTheRulesAloneWouldNot) {
+  const std::string script = ScriptFile("run-until-over\n");
+  const testing::RunResult run = RunTessaro(
+      "headless --scene Tessaro --white computer --black computer --draw-rules --seed 3 --script " +
+      script);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "\nresult: draw\n")) << run.out;
+}
+
+// Each side at its own level; headless, the strong level searches a fixed number of positions,
+// so the match repeats exactly.
+TEST(HeadlessScript, EachSidePlaysAtItsLevelAndTheMatchRepeats) {
+  const std::string script = ScriptFile("run-until-over\n");
+  const std::string match =
+      "headless --scene Tessaro --white computer --white-level strong --black computer "
+      "--black-level easy --script " +
+      script;
+  const testing::RunResult run = RunTessaro(match);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "\nresult: white wins\n")) << run.out;
+  EXPECT_EQ(RunTessaro(match).out, run.out);
+  const testing::RunResult wrong = RunTessaro("headless --scene Tessaro --white-level hard");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(Contains(wrong.err, "--white-level: hard not in {easy,classic,strong}")) << wrong.err;
+}
+
 TEST(HeadlessScript, AMatchKeepsSeedZeroUntilASeedIsGiven) {
   const std::string script = ScriptFile("wait 10\n");
   const auto told = [&script](const std::string& seed) {
@@ -86,7 +112,9 @@ TEST(HeadlessScript, AMatchKeepsSeedZeroUntilASeedIsGiven) {
 TEST(HeadlessScript, AMatchNeedsASceneThatRunsOne) {
   const testing::RunResult run = RunTessaro("headless --scene Demo --black computer");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "error: scene \"Demo\" runs no match for --white, --black or --script\n");
+  EXPECT_EQ(run.err,
+            "error: scene \"Demo\" runs no match for --white, --black, their levels, "
+            "--draw-rules or --script\n");
 }
 
 }  // namespace

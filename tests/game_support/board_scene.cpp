@@ -27,8 +27,10 @@ BoardScene::BoardScene(BoardSceneOptions options) {
   camera = &AddCamera(options.cameraTime, board);
   whiteWins = &Create("WhiteWins");
   blackWins = &Create("BlackWins");
+  draw = &Create("Draw");
   whiteWins->SetActive(false);
   blackWins->SetActive(false);
+  draw->SetActive(false);
 
   game = Create("GameManager").AddComponent<GameManager>();
   game->fieldAnchorsContainer = board.FindChild("Points");
@@ -38,6 +40,7 @@ BoardScene::BoardScene(BoardSceneOptions options) {
   game->blackPlayer = blackPlayer;
   game->whiteWinsDisplay = whiteWins;
   game->blackWinsDisplay = blackWins;
+  game->drawDisplay = draw;
   game->launchSeed = options.launchSeed;
   clock.realtimeSinceStartup = options.startupSeconds;
   Begin();

@@ -43,7 +43,7 @@ struct BoardSceneOptions {
 
 // The board scene built in code: 24 board anchors named Point-x-y, two banks of nine slots named
 // 0-8 with their thinking indicators and bank highlights, a coin template with body and logo,
-// highlight templates, two players, a camera tour of two viewpoints, win displays and the match
+// highlight templates, two players, a camera tour of two viewpoints, win and draw displays and the match
 // controller. The camera's opening animation is on until the test ends it.
 class BoardScene : public AiTestServices, public SceneRunner {
  public:
@@ -83,6 +83,7 @@ class BoardScene : public AiTestServices, public SceneRunner {
   MoveCamera* camera = nullptr;
   engine::GameObject* whiteWins = nullptr;
   engine::GameObject* blackWins = nullptr;
+  engine::GameObject* draw = nullptr;
 
  private:
   MoveCamera& AddCamera(float cameraTime, engine::GameObject& center);

@@ -18,6 +18,7 @@ using PlayerState = nmmPlayer::GameState;
 using testing::At;
 using testing::BoardScene;
 using testing::kBlackWins;
+using testing::kThirdRepetition;
 
 int CoinsMoving(const BoardScene& board) {
   int moving = 0;
@@ -286,6 +287,48 @@ TEST(SceneChangeTest, ReloadAsksForTheSameSceneAndMenuForTheMainMenu) {
   EXPECT_EQ(board.scene().pendingLoad(), std::optional<std::string>("Tessaro"));
   board.game->LoadMenu();
   EXPECT_EQ(board.scene().pendingLoad(), std::optional<std::string>("MainMenu"));
+}
+
+TEST(GameManagerTest, UndoAfterADrawHidesItsDisplayAndPlayGoesOn) {
+  BoardScene board;
+  board.game->drawRules = true;
+  board.StartMatch();
+  board.DeliverRecord(kThirdRepetition);
+  ASSERT_EQ(board.game->currState, State::Drawn);
+  board.game->UndoMove();
+  EXPECT_FALSE(board.draw->activeSelf());
+  ASSERT_TRUE(board.RunUntilCoinsRest());
+  EXPECT_EQ(board.game->currState, State::RequestedMove);
+  EXPECT_EQ(board.blackPlayer->currState, PlayerState::Selecting);
+}
+
+TEST(GameManagerTest, TheDrawRulesSwitchReachesTheMatchAndBothPlayers) {
+  BoardScene board;
+  board.StartMatch();
+  board.game->UiDrawRulesChange(true);
+  EXPECT_TRUE(board.game->drawRules);
+  EXPECT_TRUE(board.whitePlayer->levelOptions.drawRules);
+  EXPECT_TRUE(board.blackPlayer->levelOptions.drawRules);
+  board.DeliverRecord(kThirdRepetition);
+  EXPECT_EQ(board.game->currState, State::Drawn);
+}
+
+// A hint goes to the person to move only; while the computer thinks there is none to give.
+TEST(GameManagerTest, AHintIsAskedOfThePersonToMove) {
+  BoardScene board({.blackIsAI = true});
+  board.whitePlayer->levelOptions.strongLimits = SearchLimits{.depth = 2};
+  board.StartMatch();
+  board.game->ShowHint();
+  EXPECT_TRUE(board.whitePlayer->hintAi);
+  board.pool.RunAll();
+  board.RunFor(1.1f);
+  EXPECT_EQ(board.whitePlayer->currState, PlayerState::Moving);
+  EXPECT_TRUE(board.game->millsField->history.empty()) << "a hint plays nothing";
+
+  board.Deliver("d6");
+  ASSERT_TRUE(board.game->millsField->blacksTurn);
+  board.game->ShowHint();
+  EXPECT_FALSE(board.blackPlayer->hintAi);
 }
 
 }  // namespace

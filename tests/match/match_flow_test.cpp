@@ -18,6 +18,7 @@ using testing::At;
 using testing::BoardScene;
 using testing::kBeforeWhitesMill;
 using testing::kBlackWins;
+using testing::kThirdRepetition;
 
 TEST(GameManagerTest, WakingSeedsTheSharedRandomFromWholeSecondsAndKeepsTheScreenOn) {
   engine::Screen::Shared().sleepTimeout = engine::SleepTimeout::SystemSetting;
@@ -169,6 +170,20 @@ TEST(GameManagerTest, LastMoveShowsTheWinnersDisplayWhenItsCoinArrivesAndAsksNob
   EXPECT_EQ(board.game->currState, State::GameOver);
   EXPECT_TRUE(board.AnimatorOf(*board.whiteHome->bankHighlight).GetBool("Leave"))
       << "white, the side to move, was not asked";
+}
+
+// The draw rules end a game when the coin of its drawing move has arrived; without them the
+// same game goes on.
+TEST(GameManagerTest, TheDrawRulesEndAGameWithTheDrawDisplayAndAskNobody) {
+  for (bool drawRules : {true, false}) {
+    BoardScene board;
+    board.game->drawRules = drawRules;
+    board.StartMatch();
+    board.DeliverRecord(kThirdRepetition);
+    EXPECT_EQ(board.draw->activeSelf(), drawRules);
+    EXPECT_EQ(board.game->currState, drawRules ? State::Drawn : State::RequestedMove);
+    EXPECT_EQ(board.whitePlayer->levelOptions.drawRules, drawRules) << "the players are told";
+  }
 }
 
 TEST(GameManagerTest, AnchorMatchAllowsOnlyAHundredThousandthOfDistance) {

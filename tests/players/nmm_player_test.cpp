@@ -198,5 +198,66 @@ TEST_F(ComputerTest, DestroyedPlayerLeavesItsSearchHarmless) {
   EXPECT_TRUE(scene.reported.empty());
 }
 
+// A hint: the strong level's move shown as the person's own selection, played only by a tap.
+class HintTest : public PersonTest {
+ protected:
+  HintTest() { white.levelOptions.strongLimits = SearchLimits{.depth = 5}; }
+
+  // Asks for a hint and runs its search and a second of frames.
+  void Hint() {
+    white.Hint();
+    scene.pool.RunAll();
+    scene.RunFor(1.1f);
+  }
+};
+
+TEST_F(HintTest, ShowsTheStrongMoveAsASelectionWithoutPlayingIt) {
+  // White closes a7-d7-g7 with g7: the strong level sees it.
+  scene.Play("a7 a4 d7 b4");
+  white.RequestMove(scene.board);
+  Hint();
+  EXPECT_TRUE(scene.reported.empty());
+  EXPECT_EQ(white.currState, State::Moving);
+  EXPECT_EQ(scene.Sources(white), std::vector<Coord>{Coord(7, 2)});
+  EXPECT_TRUE(scene.IsSelected(white, Coord(7, 2)));
+  EXPECT_EQ(scene.Targets(white), std::vector<Coord>{At("g7")});
+
+  ASSERT_TRUE(scene.Tap(white, At("g7")));
+  ASSERT_EQ(scene.reported.size(), 1u);
+  EXPECT_EQ(scene.reported[0].first, Move(Coord(7, 2), At("g7")));
+}
+
+TEST_F(HintTest, TappingTheHintedSourceGivesEverySourceBack) {
+  white.RequestMove(scene.board);
+  Hint();
+  ASSERT_EQ(scene.Sources(white).size(), 1u);
+  ASSERT_TRUE(scene.Tap(white, scene.Sources(white)[0]));
+  EXPECT_EQ(white.currState, State::Selecting);
+  EXPECT_EQ(scene.Sources(white).size(), 9u);
+}
+
+TEST_F(HintTest, ComesToNothingOnceThePersonHasMovedOrForTheComputer) {
+  white.RequestMove(scene.board);
+  white.Hint();
+  ASSERT_TRUE(scene.Tap(white, Coord(7, 0)));
+  ASSERT_TRUE(scene.Tap(white, At("d6")));
+  scene.board->DoMove(scene.reported[0].first, false);
+  scene.pool.RunAll();
+  scene.RunFor(1.1f);
+  EXPECT_EQ(white.currState, State::Waiting);
+  EXPECT_TRUE(white.ui->highlightElements.empty());
+
+  white.SetAI(true);
+  white.Hint();
+  EXPECT_FALSE(white.hintAi) << "no hint for the computer's side";
+}
+
+TEST_F(PersonTest, TheLevelOfTheNextRequestIsTheOneSetLast) {
+  white.SetLevel(Level::strong);
+  EXPECT_EQ(white.ai->level, Level::strong);
+  white.ResetAI(scene.board);
+  EXPECT_EQ(white.ai->level, Level::strong) << "a fresh opponent keeps the side's level";
+}
+
 }  // namespace
 }  // namespace tessaro

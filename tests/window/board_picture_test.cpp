@@ -95,7 +95,8 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  EXPECT_EQ(buttons, 5);
+  // Undo, Restart, Reload, Menu, View, the two level switches and Hint.
+  EXPECT_EQ(buttons, 8);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/window/image.h"
 #include "picture_check.h"
 #include "session/engine_setup.h"
@@ -169,6 +170,67 @@ TEST(ScenePictures, EverySceneWithAMainCameraIsDrawn) {
   EXPECT_GE(drawn, 1);
 }
 
+// The menu as the game opens with it: the title in gold over the board, the tagline in cream
+// below it, and the four buttons along the bottom.
+TEST(MenuPicture, ShowsTheTitleTheTaglineAndTheButtons) {
+  const SceneOnPicture scene("MainMenu");
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  const Image picture =
+      Picture({"window", "--scene", "MainMenu", "--frames", "3"}, Temp("menu_picture.png"));
+  const auto count = [&](glm::ivec2 centre, glm::ivec2 half, auto&& wanted) {
+    int found = 0;
+    for (int y = centre.y - half.y; y <= centre.y + half.y; ++y) {
+      for (int x = centre.x - half.x; x <= centre.x + half.x; ++x)
+        found += wanted(picture.At(x, y));
+    }
+    return found;
+  };
+  const glm::ivec2 title = scene.PixelOf(scene.Object("Title").transform().position());
+  EXPECT_GT(count(title, {180, 40}, [](glm::u8vec4 p) { return p.r > 200 && p.b < p.g - 60; }),
+            3000)
+      << "no gold title";
+  const glm::ivec2 tagline = scene.PixelOf(scene.Object("Tagline").transform().position());
+  EXPECT_GT(count(tagline, {120, 14}, [](glm::u8vec4 p) { return Brightness(p) > 200; }), 300)
+      << "no tagline";
+  for (const char* path :
+       {"Controls/Play", "Controls/Website", "Controls/About", "Controls/Quit"}) {
+    const engine::Rect rect = scene.Object(path).GetComponent<engine::Button>()->rect;
+    const glm::ivec2 centre{static_cast<int>(rect.x + rect.width / 2),
+                            static_cast<int>(rect.y + rect.height / 2)};
+    const glm::ivec2 half{static_cast<int>(rect.width / 2) - 8,
+                          static_cast<int>(rect.height / 2) - 8};
+    EXPECT_GT(count(centre, half, [](glm::u8vec4 p) { return p.r > p.b + 60; }), 1000)
+        << path << " is not drawn";
+    EXPECT_GT(count(centre, half, [](glm::u8vec4 p) { return Brightness(p) > 200; }), 30)
+        << path << " has no label";
+  }
+}
+
+// The people drawn by the program, skinned on the graphics card: each stands where the scene puts
+// it, in its own clothes (a red t-shirt, the police suit), and not where the sky or the grass is.
+TEST(PeopleDemoPicture, ShowsThePeopleInTheirClothesWhereTheyStand) {
+  const Image picture =
+      Picture({"window", "--scene", "PeopleDemo", "--frames", "2"}, Temp("people_demo.png"));
+  SceneOnPicture scene{"PeopleDemo"};
+  ASSERT_FALSE(scene.problem()) << *scene.problem();
+  const auto chest = [&](const std::string& person) {
+    const glm::ivec2 pixel = scene.PixelOf(
+        scene.Object(person + "/Armature/Hips/Spine/Chest").transform().position());
+    return picture.At(pixel.x, pixel.y);
+  };
+  const glm::u8vec4 sky = picture.At(640, 4);
+  for (const char* person : {"Walker", "Waver", "Cop", "Runner"}) {
+    const glm::u8vec4 seen = chest(person);
+    EXPECT_GT(glm::distance(glm::vec3(seen), glm::vec3(sky)), 60.0f) << person;
+    EXPECT_FALSE(seen.g > seen.r + 20 && seen.g > seen.b + 20) << person << ": grass";
+  }
+  const glm::u8vec4 tShirt = chest("Walker");
+  EXPECT_GT(tShirt.r, tShirt.g + 60) << "red t-shirt";
+  const glm::u8vec4 suit = chest("Cop");
+  EXPECT_GT(suit.b, suit.r) << "police suit";
+  EXPECT_LT(Brightness(suit), 90) << "police suit";
+}
+
 struct BadRun {
   std::string name;
   std::vector<std::string> arguments;
@@ -291,6 +353,46 @@ TEST(RealWindow, AnswersTheMouse) {
   EXPECT_GT(tick, 20) << "the toggle shows no tick";
   const glm::u8vec4 hovered = image->At(32, 32);
   EXPECT_NEAR(hovered.r, 170, 8) << "the button under the pointer is not lit up";
+}
+
+// Play on the menu, clicked in a real window, brings up the board scene, whose buttons stand on
+// the left where the menu has none.
+TEST(RealWindow, PlayOnTheMenuStartsAMatch) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (xvfb-run)";
+  int found = 0;
+  RunTool({"xdotool", "version"}, &found);
+  if (found != 0) GTEST_SKIP() << "needs xdotool";
+  const SceneOnPicture menu("MainMenu");
+  ASSERT_FALSE(menu.problem()) << *menu.problem();
+  const engine::Rect play = menu.Object("Controls/Play").GetComponent<engine::Button>()->rect;
+  const std::filesystem::path shot = Temp("menu_play.png");
+  std::filesystem::remove(shot);
+  TessaroProcess tessaro(
+      {"window", "--scene", "MainMenu", "--frames", "1000000", "--screenshot", shot.string()},
+      Temp("menu_play_stderr.txt"), std::getenv("DISPLAY"));
+  int status = 0;
+  std::string window = RunTool({"timeout", "30", "xdotool", "search", "--sync", "--all", "--pid",
+                                std::to_string(tessaro.pid()), "--name", "^Tessaro$"},
+                               &status);
+  ASSERT_EQ(status, 0) << "no window appeared";
+  window = window.substr(0, window.find('\n'));
+  const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  pause(600);
+  RunTool({"xdotool", "mousemove", "--window", window,
+           std::to_string(static_cast<int>(play.x + play.width / 2)),
+           std::to_string(static_cast<int>(play.y + play.height / 2))});
+  pause(600);
+  RunTool({"xdotool", "click", "1"});
+  pause(1500);
+  tessaro.Terminate();
+  const Finished run = tessaro.Wait();
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::string problem;
+  const std::optional<Image> image = engine::ReadImage(shot, problem);
+  ASSERT_TRUE(image) << problem;
+  const glm::u8vec4 reload = image->At(32, 142);  // the board scene's Reload button
+  EXPECT_NEAR(reload.r, 140, 12) << "no board scene after Play";
+  EXPECT_GT(reload.r, reload.b + 60) << "no board scene after Play";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class GltfBuilder {
     }
   }
 
-  std::vector<OutputFile> Finish(const std::vector<int>& rootNodes) {
+  std::vector<tools::OutputFile> Finish(const std::vector<int>& rootNodes) {
     root_["scene"] = 0;
     root_["scenes"] = json::array({{{"name", "person"}, {"nodes", rootNodes}}});
     root_["buffers"] = json::array({{{"uri", "person.bin"}, {"byteLength", buffer_.size()}}});
@@ -228,7 +228,7 @@ json PieceNode(GltfBuilder& gltf, const Piece& piece) {
 
 }  // namespace
 
-std::vector<OutputFile> WriteGltf(const Person& person) {
+std::vector<tools::OutputFile> WriteGltf(const Person& person) {
   GltfBuilder gltf;
   AddSkeleton(gltf);
   AddSkin(gltf);

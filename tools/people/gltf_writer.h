@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "people/output_file.h"
+#include "generated/generated_files.h"
 #include "people/person.h"
 
 namespace tessaro::people {
@@ -15,6 +15,6 @@ namespace tessaro::people {
 // gets the person facing +Z with the right hand at +X; the file itself is an ordinary glTF
 // person facing +Z, its right hand at -X. Texture coordinates are glTF's (v down from the top of
 // the picture). Every joint stands unturned in the rest pose: its node has a translation only.
-std::vector<OutputFile> WriteGltf(const Person& person);
+std::vector<tools::OutputFile> WriteGltf(const Person& person);
 
 }  // namespace tessaro::people

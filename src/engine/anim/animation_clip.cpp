@@ -3,16 +3,39 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <iterator>
 #include <string>
 
 namespace tessaro::engine {
 namespace {
 
+// Whether four numbers have a direction as a quaternion: neither all zero nor too long to measure.
+bool IsTurn(const std::vector<float>& numbers) {
+  double square = 0.0;
+  for (float number : numbers) square += static_cast<double>(number) * number;
+  return square > 1e-12 && std::isfinite(static_cast<float>(square));
+}
+
+glm::quat Turn(const glm::vec4& value) {
+  return glm::normalize(glm::quat(value.w, value.x, value.y, value.z));
+}
+
 glm::vec4 ValueOf(const TrackKey& key, TrackProperty property) {
   glm::vec4 value(0.0f, 0.0f, 0.0f, property == TrackProperty::color ? 1.0f : 0.0f);
   for (std::size_t i = 0; i < key.value.size() && i < 4; ++i) value[i] = key.value[i];
-  return value;
+  if (property != TrackProperty::orientation) return value;
+  const glm::quat unit = Turn(value);
+  return {unit.x, unit.y, unit.z, unit.w};
+}
+
+// The shorter way round from one turn to another: q and -q are the same turn.
+glm::vec4 Slerp(const glm::vec4& from, const glm::vec4& to, float weight) {
+  const glm::quat start = Turn(from);
+  glm::quat end = Turn(to);
+  if (glm::dot(start, end) < 0.0f) end = -end;
+  const glm::quat between = glm::normalize(glm::slerp(start, end, weight));
+  return {between.x, between.y, between.z, between.w};
 }
 
 void AddEventsIn(const std::vector<AnimationEvent>& events, float from, float to,
@@ -25,9 +48,21 @@ void AddEventsIn(const std::vector<AnimationEvent>& events, float from, float to
 }  // namespace
 
 std::span<const EnumEntry> EnumEntries(TrackProperty) {
-  static constexpr EnumEntry kEntries[] = {
-      {"position", 0}, {"rotation", 1}, {"scale", 2}, {"active", 3}, {"color", 4}};
+  static constexpr EnumEntry kEntries[] = {{"position", 0}, {"rotation", 1}, {"scale", 2},
+                                           {"active", 3},   {"color", 4},    {"orientation", 5}};
   return kEntries;
+}
+
+glm::vec4 BlendValues(TrackProperty property, const glm::vec4& from, const glm::vec4& to,
+                      float weight) {
+  switch (property) {
+    case TrackProperty::active:
+      return to;
+    case TrackProperty::orientation:
+      return Slerp(from, to, weight);
+    default:
+      return glm::mix(from, to, weight);
+  }
 }
 
 glm::vec4 AnimationTrack::Sample(float time) const {
@@ -38,7 +73,7 @@ glm::vec4 AnimationTrack::Sample(float time) const {
   const TrackKey& before = *std::prev(after);
   if (after == keys.end() || property == TrackProperty::active) return ValueOf(before, property);
   float blend = (time - before.time) / (after->time - before.time);
-  return glm::mix(ValueOf(before, property), ValueOf(*after, property), blend);
+  return BlendValues(property, ValueOf(before, property), ValueOf(*after, property), blend);
 }
 
 std::optional<std::string> AnimationTrack::Problem() const {
@@ -47,6 +82,7 @@ std::optional<std::string> AnimationTrack::Problem() const {
   std::size_t least = 3, most = 3;
   if (property == TrackProperty::active) least = most = 1;
   if (property == TrackProperty::color) most = 4;
+  if (property == TrackProperty::orientation) least = most = 4;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (i > 0 && keys[i].time < keys[i - 1].time) return "keys must be in ascending time";
     std::size_t count = keys[i].value.size();
@@ -54,6 +90,10 @@ std::optional<std::string> AnimationTrack::Problem() const {
       return "key " + std::to_string(i) + ": a value of " + std::to_string(least) +
              (least == most ? "" : " or " + std::to_string(most)) + " numbers expected, found " +
              std::to_string(count);
+    }
+    if (property == TrackProperty::orientation && !IsTurn(keys[i].value)) {
+      return "key " + std::to_string(i) +
+             ": an orientation is a quaternion, neither all zero nor " + "beyond any length";
     }
   }
   return std::nullopt;

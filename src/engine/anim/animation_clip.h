@@ -13,13 +13,21 @@ namespace tessaro::engine {
 
 // What a track drives on its object: the local position, the local rotation (Euler angles in
 // degrees, interpolated angle by angle so a key of 360 turns a full circle), the local scale, the
-// active flag, or the colour of one of the object's renderer materials (its own instance).
-enum class TrackProperty : std::int32_t { position, rotation, scale, active, color };
+// active flag, the colour of one of the object's renderer materials (its own instance), or the
+// local rotation as a quaternion (`orientation`, interpolated along the shorter way round).
+enum class TrackProperty : std::int32_t { position, rotation, scale, active, color, orientation };
 
 std::span<const EnumEntry> EnumEntries(TrackProperty);
 
+// The value a fraction `weight` of the way from `from` to `to`: positions, scales, colours and
+// Euler angles (angle by angle) in a straight line, orientations along the shorter arc; the active
+// flag takes `to` at once.
+glm::vec4 BlendValues(TrackProperty property, const glm::vec4& from, const glm::vec4& to,
+                      float weight);
+
 // One key of a track: x, y, z for a position, rotation or scale; r, g, b and optionally a (1 when
-// left out) for a colour; one number for the active flag (on from 0.5).
+// left out) for a colour; one number for the active flag (on from 0.5); x, y, z, w for an
+// orientation (a quaternion, not all zero, read as its unit-length direction).
 struct TrackKey {
   float time = 0.0f;
   std::vector<float> value;
@@ -47,9 +55,9 @@ struct AnimationTrack {
   // At least one key, keys in ascending time, and as many numbers as the property takes.
   std::optional<std::string> Problem() const;
 
-  // The value at a clip time: linear between keys (a step for the active flag), the first key's
-  // value before it and the last key's value after it. Missing numbers of a key read as 0 (as 1
-  // for a colour's alpha).
+  // The value at a clip time: blended between keys (BlendValues; a step for the active flag), the
+  // first key's value before it and the last key's value after it. Missing numbers of a key read
+  // as 0 (as 1 for a colour's alpha).
   glm::vec4 Sample(float time) const;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/quoted.h"
-#include "engine/anim/clip_pose.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
@@ -63,12 +62,14 @@ void Animator::Step(float deltaTime) {
   const std::shared_ptr<const AnimatorController> playing = prepared_;
   for (std::size_t i = 0; i < layers_.size() && prepared_ == playing; ++i) {
     LayerPlayback::Frame frame = layers_[i].Step(parameters_, deltaTime);
+    const AnimatorLayer& layer = playing->layers[i];
+    if (frame.began) poses_[i].BeginFade(layer.fade);
     if (frame.clip == nullptr) continue;
-    PoseClip(*frame.clip, frame.clipTime, gameObject(),
-             [&](const AnimationTrack& track, std::string_view problem) {
-               WarnOnce("clip " + Quoted(frame.clip->name) + ", track " + Quoted(track.path) +
-                        ": " + std::string(problem));
-             });
+    poses_[i].Write(*frame.clip, frame.clipTime, layer, gameObject(), deltaTime,
+                    [&](const AnimationTrack& track, std::string_view problem) {
+                      WarnOnce("clip " + Quoted(frame.clip->name) + ", track " +
+                               Quoted(track.path) + ": " + std::string(problem));
+                    });
     CallEvents(frame);
   }
 }
@@ -78,12 +79,14 @@ void Animator::Prepare() {
   prepared_ = controller.shared();
   parameters_ = AnimatorParameters();
   layers_.clear();
+  poses_.clear();
   warned_.clear();
   if (!prepared_) return;
   for (const AnimatorParameterDeclaration& declared : prepared_->parameters) {
     parameters_.Declare(declared.name, declared.type, declared.value);
   }
   for (const AnimatorLayer& layer : prepared_->layers) layers_.emplace_back(layer);
+  poses_.resize(layers_.size());
 }
 
 void Animator::Set(std::string_view name, AnimatorParameterType type, std::int32_t value) {

@@ -10,6 +10,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_parameters.h"
 #include "engine/anim/layer_playback.h"
+#include "engine/anim/layer_pose.h"
 #include "engine/scene/asset_ref.h"
 #include "engine/scene/component.h"
 
@@ -60,6 +61,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> prepared_;
   AnimatorParameters parameters_;
   std::vector<LayerPlayback> layers_;
+  std::vector<LayerPose> poses_;  // one per layer
   std::set<std::string, std::less<>> warned_;
 };
 

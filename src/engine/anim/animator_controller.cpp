@@ -27,6 +27,12 @@ std::optional<std::string> AnimatorState::Problem() const {
 
 std::optional<std::string> AnimatorLayer::Problem() const {
   if (states.empty()) return "a layer needs at least one state";
+  if (!(fade >= 0.0f)) return "fade must not be negative";
+  for (const std::string& branch : mask) {
+    if (branch.starts_with('/') || branch.ends_with('/')) {
+      return "mask " + Quoted(branch) + ": a path names objects as tracks do, \"A/B\"";
+    }
+  }
   std::set<std::string_view> names;
   for (const AnimatorState& state : states) {
     if (!names.insert(state.name).second) return "two states are named " + Quoted(state.name);
@@ -78,6 +84,17 @@ std::optional<std::string> AnimatorController::Problem() const {
     }
   }
   return std::nullopt;
+}
+
+bool AnimatorLayer::Writes(std::string_view path) const {
+  if (mask.empty()) return true;
+  for (const std::string& branch : mask) {
+    if (branch.empty() || path == branch ||
+        (path.starts_with(branch) && path[branch.size()] == '/')) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::int32_t AnimatorLayer::DefaultIndex() const {

@@ -45,17 +45,27 @@ struct AnimatorLayer {
   std::string name;
   std::vector<AnimatorState> states;
   std::string defaultState;  // a state's name; empty for the first state
+  // The paths whose tracks the layer writes, each with everything below it ("Armature/Hips"
+  // takes "Armature/Hips/Spine" too); empty for every track.
+  std::vector<std::string> mask;
+  // Seconds over which, when the layer changes state, what it last wrote passes into the new
+  // state's pose; 0 switches at once.
+  float fade = 0.0f;
 
   template <class Visit>
   void Fields(Visit& v) {
     v("name", name);
     v("states", states);
     v("default", defaultState);
+    v("mask", mask);
+    v("fade", fade);
   }
   std::optional<std::string> Problem() const;
 
   // The index of the default state (0 when the name matches no state).
   std::int32_t DefaultIndex() const;
+  // Whether the layer writes a track of this path.
+  bool Writes(std::string_view path) const;
 };
 
 struct AnimatorParameterDeclaration {

@@ -25,13 +25,14 @@ LayerPlayback::Frame LayerPlayback::Step(AnimatorParameters& parameters, float d
   ChooseState(parameters);
 
   const AnimatorState& state = layer_->states[current_];
+  const bool began = entered_;
   float from = entered_ ? -1.0f : time_;
   if (!entered_) time_ += deltaTime;
   entered_ = false;
-  if (!state.clip) return {};
+  if (!state.clip) return {nullptr, 0.0f, {}, began};
 
   const AnimationClip& clip = *state.clip;
-  Frame frame{&clip, clip.ClipTime(time_), clip.EventsPassed(from, time_)};
+  Frame frame{&clip, clip.ClipTime(time_), clip.EventsPassed(from, time_), began};
   if (clip.loop) {
     time_ = frame.clipTime;
   } else if (time_ >= clip.length) {

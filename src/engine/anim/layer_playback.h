@@ -18,6 +18,7 @@ class LayerPlayback {
     const AnimationClip* clip = nullptr;  // none when the current state has no clip
     float clipTime = 0.0f;
     std::vector<const AnimationEvent*> events;
+    bool began = false;  // the current state began in this step
   };
 
   // One frame. The first state whose condition holds, in listed order, becomes current; a state

@@ -28,13 +28,17 @@ std::string Colour(const glm::vec4& colour) {
 
 }  // namespace
 
+std::string Described(int id, const LocalNotification& notification) {
+  return "notification " + std::to_string(id) + " " + Duration(notification.delay) + ": \"" +
+         notification.title + "\" \"" + notification.message + "\", icon " +
+         notification.smallIcon + " " + Colour(notification.iconColor);
+}
+
 LoggedNotifications::LoggedNotifications(Log& log) : log_(log) {}
 
 int LoggedNotifications::Schedule(const LocalNotification& notification) {
   const int id = ++lastId_;
-  log_.Info("notification " + std::to_string(id) + " " + Duration(notification.delay) + ": \"" +
-            notification.title + "\" \"" + notification.message + "\", icon " +
-            notification.smallIcon + " " + Colour(notification.iconColor));
+  log_.Info(Described(id, notification));
   return id;
 }
 

@@ -2,11 +2,23 @@
 
 #include <utility>
 
+#include "core/quoted.h"
+
 namespace tessaro::engine {
 
 std::optional<std::string> Renderer::Problem() const {
   if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) return "size must not be negative";
   return std::nullopt;
+}
+
+std::optional<std::string> SkinnedMeshRenderer::Problem() const {
+  if (auto problem = Renderer::Problem()) return problem;
+  const std::shared_ptr<const Mesh> skinned = sharedMesh.get();
+  if (skinned == nullptr || !skinned->skinned() || bones.size() == skinned->jointCount()) {
+    return std::nullopt;
+  }
+  return "the mesh " + Quoted(skinned->name) + " has " + std::to_string(skinned->jointCount()) +
+         " joints, but " + std::to_string(bones.size()) + " bones are given";
 }
 
 Material* Renderer::sharedMaterial() const {

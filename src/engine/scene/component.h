@@ -58,6 +58,8 @@ class Component {
   bool started() const { return started_; }
   // Destroy was asked for (it goes at the end of the frame) or is under way.
   bool destroyRequested() const { return destroyRequested_ || destroying_; }
+  // The listeners a scene file (or a copy of its component) added to this component's events.
+  const std::vector<EventWiring>& eventWiring() const { return eventWiring_; }
 
   template <class T>
   T* GetComponent() const;

@@ -71,8 +71,19 @@ void ComponentRegistry::AddAssetKind(AssetKind kind) {
     if (known.section == kind.section || known.kind == kind.kind) {
       throw std::logic_error("asset table \"" + kind.section + "\" registered twice");
     }
+    if (known.place && kind.place) {
+      throw std::logic_error("asset tables \"" + known.section + "\" and \"" + kind.section +
+                             "\" both place models; \"model\" names entries of one table");
+    }
   }
   assetKinds_.push_back(std::move(kind));
+}
+
+const AssetKind* ComponentRegistry::placingKind() const {
+  for (const AssetKind& known : assetKinds_) {
+    if (known.place) return &known;
+  }
+  return nullptr;
 }
 
 const AssetKind* ComponentRegistry::FindAssetKind(std::type_index kind) const {

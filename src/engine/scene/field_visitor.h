@@ -66,6 +66,8 @@ class ListField {
   virtual void resize(std::size_t count) = 0;
   // Visits element `index` as a field with an empty name.
   virtual void VisitElement(std::size_t index, FieldVisitor& visitor) = 0;
+  // Visits a new element, as a list that grows makes one, as a field with an empty name.
+  virtual void VisitNewElement(FieldVisitor& visitor) = 0;
   virtual const void* storage() const = 0;
   // Copies a list of the same element type, given by its storage().
   virtual void CopyFrom(const void* sameTypeStorage) = 0;
@@ -193,6 +195,10 @@ class VectorField final : public ListField {
   void resize(std::size_t count) override { list_.resize(count); }
   void VisitElement(std::size_t index, FieldVisitor& visitor) override {
     visitor("", list_[index]);
+  }
+  void VisitNewElement(FieldVisitor& visitor) override {
+    T fresh{};
+    visitor("", fresh);
   }
   const void* storage() const override { return &list_; }
   void CopyFrom(const void* other) override { list_ = *static_cast<const std::vector<T>*>(other); }

@@ -21,6 +21,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;  // 0..31; the scene maps layer names to numbers
+  // Where a model placed by a scene file left its mark (docs/scene-format.md, "model"): on the
+  // object that asked for it, the name of the "meshes" entry; on every object made from the
+  // model's node tree, `madeByModel`. Copies keep both, so a writer can write them back.
+  std::string model;
+  bool madeByModel = false;
 
   GameObject(Scene& scene, std::string objectName);
   GameObject(const GameObject&) = delete;

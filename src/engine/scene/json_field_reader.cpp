@@ -252,7 +252,11 @@ void JsonFieldReader::Visit(std::string_view name, Color& field) {
 
 void JsonFieldReader::Visit(std::string_view name, glm::quat& field) {
   JsonPlace place;
-  if (const json* value = Select(name, place)) field = Euler(ReadNumbers<3>(*value, place));
+  const json* value = Select(name, place);
+  if (value == nullptr) return;
+  const glm::vec3 degrees = ReadNumbers<3>(*value, place);
+  field = Euler(degrees);
+  context_.scene.source().NoteRotation(degrees, field);
 }
 
 void JsonFieldReader::Visit(std::string_view name, AnimationCurve& field) {

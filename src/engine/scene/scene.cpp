@@ -25,8 +25,7 @@ const Time& Scene::DefaultClock() {
 Scene::Scene(std::string name, const Time& clock)
     : name_(std::move(name)),
       clock_(clock),
-      layerNames_{
-          {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}},
+      layerNames_(BuiltInLayers()),
       routines_(clock),
       physics_(std::make_unique<HeadlessPhysicsWorld>()),
       navigation_(std::make_unique<HeadlessNavigationWorld>()),
@@ -236,6 +235,12 @@ int Scene::NameToLayer(std::string_view layerName) const {
     if (name == layerName) return layer;
   }
   return -1;
+}
+
+const std::map<int, std::string>& Scene::BuiltInLayers() {
+  static const std::map<int, std::string> kLayers{
+      {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
+  return kLayers;
 }
 
 std::string_view Scene::LayerToName(int layer) const {

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_assets.h"
+#include "engine/scene/scene_source.h"
 #include "engine/scene/world_services.h"
 
 namespace tessaro::engine {
@@ -76,6 +77,10 @@ class Scene {
   // The layer's number, or -1 for a name no layer carries.
   int NameToLayer(std::string_view layerName) const;
   std::string_view LayerToName(int layer) const;
+  // Every named layer, by number, the built-in ones included.
+  const std::map<int, std::string>& layerNames() const { return layerNames_; }
+  // The names of the built-in layers, by number.
+  static const std::map<int, std::string>& BuiltInLayers();
 
   // Asks for `sceneName` to replace this scene at the end of the frame.
   void LoadScene(std::string sceneName) { pendingLoad_ = std::move(sceneName); }
@@ -84,6 +89,9 @@ class Scene {
 
   SceneAssets& assets() { return assets_; }
   const SceneAssets& assets() const { return assets_; }
+  // The files the scene was read from; empty for a scene built in code.
+  SceneSource& source() { return source_; }
+  const SceneSource& source() const { return source_; }
   RoutineScheduler& routines() { return routines_; }
   PhysicsWorld& physics() const { return *physics_; }
   NavigationWorld& navigation() const { return *navigation_; }
@@ -126,6 +134,7 @@ class Scene {
   std::map<int, std::string> layerNames_;
   std::optional<std::string> pendingLoad_;
   SceneAssets assets_;
+  SceneSource source_;
   RoutineScheduler routines_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavigationWorld> navigation_;

@@ -94,18 +94,19 @@ bool IsLayerNumber(const json& value) {
          value.get<std::int64_t>() <= 31;
 }
 
-// The placement a scene file gives an object: local position, rotation (Euler degrees) and scale.
-struct TransformEntry {
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 scale{1.0f};
+// How messages name a file that a scene file names: an include or a shared asset file.
+struct FileRole {
+  std::string_view noun;     // "include"
+  std::string_view purpose;  // "to include": "no file \"x\" to include"
+};
+constexpr FileRole kInclude{"include", "to include"};
+constexpr FileRole kAssetFile{"asset file", "of assets"};
 
-  template <class Visit>
-  void Fields(Visit& v) {
-    v("position", position);
-    v("rotation", rotation);
-    v("scale", scale);
-  }
+// A document whose asset tables the scene reads: a shared asset file, or the scene file itself.
+struct AssetSource {
+  const json* document;
+  JsonPlace place;
+  std::string file;  // as the scene lists it; empty for the scene file
 };
 
 class SceneBuilder {
@@ -126,9 +127,14 @@ class SceneBuilder {
 
   ReadContext Context(GameObject* holder) const { return {*scene_, registry_, holder}; }
   void ReadLayers(const json& layers, const JsonPlace& place);
-  void ReadAssets(const json& document, const JsonPlace& place);
+  void ReadAssets(const json& document, const JsonPlace& place, const fs::path& baseDir);
+  AssetSource ReadAssetFile(const json& path, const JsonPlace& place, const fs::path& baseDir);
+  void ReadAssetTable(const AssetKind& kind, const AssetSource& source);
   GameObject& BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
                           const fs::path& baseDir);
+  void PlaceModel(const json& name, const JsonPlace& place, GameObject& object);
+  GameObject* MadeByModel(GameObject* parent, const std::string& name,
+                          const JsonPlace& place) const;
   GameObject& BuildIncluded(const json& entry, const JsonPlace& place, GameObject* parent,
                             const fs::path& baseDir);
   void Fill(const json& entry, const JsonPlace& place, GameObject& object, const fs::path& baseDir);
@@ -140,7 +146,11 @@ class SceneBuilder {
   // Counts a level of nesting while `build` builds children or an included object.
   template <class Step>
   void Nested(const JsonPlace& place, const Step& build);
-  fs::path IncludedFile(const json& path, const JsonPlace& place, const fs::path& baseDir) const;
+  fs::path NamedFile(const json& path, const JsonPlace& place, const fs::path& baseDir,
+                     const FileRole& role) const;
+  // Keeps what the included file gave `object`, before the entry's own properties, components
+  // and children, for writing the scene back.
+  void NoteIncluded(const GameObject& object, const fs::path& file);
 
   const ComponentRegistry& registry_;
   const Time& clock_;
@@ -161,7 +171,7 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     const bool isAssetTable =
         std::any_of(registry_.assetKinds().begin(), registry_.assetKinds().end(),
                     [&key](const AssetKind& kind) { return kind.section == key; });
-    if (key != "name" && key != "layers" && key != "objects" && !isAssetTable) {
+    if (key != "name" && key != "layers" && key != "objects" && key != "assets" && !isAssetTable) {
       Fail(top / key, "unknown key " + Quoted(key));
     }
   }
@@ -177,9 +187,13 @@ std::unique_ptr<Scene> SceneBuilder::Build(const json& document, const std::stri
     const std::optional<fs::path> resolved = ResolveInside(root_, file, problem);
     if (!resolved) Fail(top, "the file " + problem);
     includeStack_.push_back(*resolved);
+    scene_->source().folder = resolved->parent_path();
+  } else {
+    std::error_code unchecked;
+    scene_->source().folder = fs::weakly_canonical(baseDir, unchecked);
   }
   if (document.contains("layers")) ReadLayers(document["layers"], top / "layers");
-  ReadAssets(document, top);
+  ReadAssets(document, top, baseDir);
   if (document.contains("objects")) {
     const json& objects = document["objects"];
     if (!objects.is_array()) Fail(top / "objects", "expected an array of objects");
@@ -201,50 +215,150 @@ void SceneBuilder::ReadLayers(const json& layers, const JsonPlace& place) {
   }
 }
 
-void SceneBuilder::ReadAssets(const json& document, const JsonPlace& place) {
-  for (const AssetKind& kind : registry_.assetKinds()) {
-    auto table = document.find(kind.section);
-    if (table == document.end()) continue;
-    const JsonPlace tablePlace = place / kind.section;
-    if (!table->is_object()) Fail(tablePlace, "expected an object of named entries");
-    for (const auto& [name, record] : table->items()) {
-      const JsonPlace recordPlace = tablePlace / name;
-      if (!record.is_object()) Fail(recordPlace, "expected an object");
-      std::shared_ptr<void> asset = kind.create();
-      JsonFieldReader reader(record, recordPlace, Context(nullptr));
-      kind.visitFields(asset.get(), reader);
-      reader.RejectUnknownKeys({}, std::string(kind.cppName));
-      kind.setName(asset.get(), name);
-      if (auto problem = kind.problem(asset.get())) Fail(recordPlace, *problem);
-      scene_->assets().Add(kind.kind, name, std::move(asset));
+// The shared asset files first, in their order, then the scene's own tables; table by table in
+// registration order, so that an entry may name entries of earlier tables in any of the files.
+void SceneBuilder::ReadAssets(const json& document, const JsonPlace& place,
+                              const fs::path& baseDir) {
+  std::vector<AssetSource> sources;
+  if (document.contains("assets")) {
+    const json& files = document["assets"];
+    if (!files.is_array()) Fail(place / "assets", "expected an array of asset files");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      sources.push_back(ReadAssetFile(files[i], place / "assets" / i, baseDir));
     }
+  }
+  sources.push_back({&document, place, {}});
+  for (const AssetKind& kind : registry_.assetKinds()) {
+    for (const AssetSource& source : sources) ReadAssetTable(kind, source);
+  }
+}
+
+AssetSource SceneBuilder::ReadAssetFile(const json& path, const JsonPlace& place,
+                                        const fs::path& baseDir) {
+  const fs::path file = NamedFile(path, place, baseDir, kAssetFile);
+  const std::string label = file.string();
+  const json& document = includedDocuments_.emplace_back(ParseJson(ReadText(file), label));
+  const JsonPlace top{label, ""};
+  if (!document.is_object()) Fail(top, "an asset file holds one JSON object of asset tables");
+  for (const auto& [key, unused] : document.items()) {
+    if (std::none_of(registry_.assetKinds().begin(), registry_.assetKinds().end(),
+                     [&key](const AssetKind& kind) { return kind.section == key; })) {
+      Fail(top / key, "unknown key " + Quoted(key) + " of an asset file");
+    }
+  }
+  scene_->assets().AddFile(path.get<std::string>());
+  return {&document, top, path.get<std::string>()};
+}
+
+void SceneBuilder::ReadAssetTable(const AssetKind& kind, const AssetSource& source) {
+  auto table = source.document->find(kind.section);
+  if (table == source.document->end()) return;
+  const JsonPlace tablePlace = source.place / kind.section;
+  if (!table->is_object()) Fail(tablePlace, "expected an object of named entries");
+  SceneAssets& assets = scene_->assets();
+  for (const auto& [name, record] : table->items()) {
+    const JsonPlace recordPlace = tablePlace / name;
+    if (assets.Find(kind.kind, name) != nullptr) {
+      const std::string_view earlier = assets.SourceOf(kind.kind, name);
+      Fail(recordPlace, Quoted(name) + " is defined twice, also in " +
+                            (earlier.empty() ? std::string("the scene file")
+                                             : Quoted(earlier, kShownPathLength)));
+    }
+    if (!record.is_object()) Fail(recordPlace, "expected an object");
+    std::shared_ptr<void> asset = kind.create();
+    JsonFieldReader reader(record, recordPlace, Context(nullptr));
+    kind.visitFields(asset.get(), reader);
+    reader.RejectUnknownKeys({}, std::string(kind.cppName));
+    kind.setName(asset.get(), name);
+    if (auto problem = kind.problem(asset.get())) Fail(recordPlace, *problem);
+    if (kind.load) {
+      if (auto problem = kind.load(asset.get(), AssetLoading{root_, assets})) {
+        Fail(recordPlace, *problem);
+      }
+    }
+    assets.Add(kind.kind, name, std::move(asset), source.file);
   }
 }
 
 GameObject& SceneBuilder::BuildObject(const json& entry, const JsonPlace& place, GameObject* parent,
                                       const fs::path& baseDir) {
   if (!entry.is_object()) Fail(place, "expected an object");
-  static constexpr std::string_view kKeys[] = {"name",      "tag",        "layer",    "active",
-                                               "transform", "components", "children", "include"};
+  static constexpr std::string_view kKeys[] = {
+      "name", "tag", "layer", "active", "transform", "model", "components", "children", "include"};
   for (const auto& [key, unused] : entry.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
       Fail(place / key, "unknown key " + Quoted(key) + " of an object");
     }
   }
-  if (entry.contains("include")) return BuildIncluded(entry, place, parent, baseDir);
+  if (entry.contains("include")) {
+    if (entry.contains("model")) {
+      Fail(place / "model", "an included object takes its model from its own file");
+    }
+    return BuildIncluded(entry, place, parent, baseDir);
+  }
   if (!entry.contains("name") || !entry["name"].is_string()) {
     Fail(place, "an object needs a \"name\"");
   }
-  GameObject& object = scene_->CreateObject(entry["name"].get<std::string>(), parent);
+  const std::string name = entry["name"].get<std::string>();
+  if (GameObject* made = MadeByModel(parent, name, place)) {
+    if (entry.contains("model")) Fail(place / "model", "an object of a model takes no model");
+    Fill(entry, place, *made, baseDir);
+    return *made;
+  }
+  GameObject& object = scene_->CreateObject(name, parent);
+  if (entry.contains("model")) PlaceModel(entry["model"], place / "model", object);
   Fill(entry, place, object, baseDir);
   return object;
+}
+
+// {"model": "person"}: the node tree of the "meshes" entry becomes the object's children, before
+// any reference of the file is read.
+void SceneBuilder::PlaceModel(const json& name, const JsonPlace& place, GameObject& object) {
+  const AssetKind* kind = registry_.placingKind();
+  if (kind == nullptr) Fail(place, "no asset table holds models");
+  if (!name.is_string()) Fail(place, "expected the name of an entry of " + Quoted(kind->section));
+  const std::string entry = name.get<std::string>();
+  const std::shared_ptr<void> asset = scene_->assets().Find(kind->kind, entry);
+  if (asset == nullptr) Fail(place, "no entry " + Quoted(entry) + " in " + Quoted(kind->section));
+  kind->place(asset, object);
+  object.model = entry;
+  // Every object the model made, with its level below `object`, walked without recursion.
+  std::vector<std::pair<GameObject*, int>> open{{&object, 0}};
+  while (!open.empty()) {
+    const auto [current, level] = open.back();
+    open.pop_back();
+    if (nesting_ + level > kDeepestNesting) {
+      Fail(place, "the model's objects nest more than " + std::to_string(kDeepestNesting) +
+                      " levels deep here");
+    }
+    for (GameObject* child : current->children()) {
+      child->madeByModel = true;
+      open.emplace_back(child, level + 1);
+    }
+  }
+}
+
+// The child of `parent` called `name` that a model made, which a scene entry of that name fills
+// in instead of adding an object; nullptr when there is none.
+GameObject* SceneBuilder::MadeByModel(GameObject* parent, const std::string& name,
+                                      const JsonPlace& place) const {
+  if (parent == nullptr) return nullptr;
+  GameObject* found = nullptr;
+  for (GameObject* child : parent->children()) {
+    if (!child->madeByModel || child->name != name) continue;
+    if (found != nullptr) {
+      Fail(place / "name", "the model made two objects named " + Quoted(name) + " here");
+    }
+    found = child;
+  }
+  return found;
 }
 
 // {"include": "templates/coin.json", ...}: the object of another file, with this entry's
 // properties laid over it and its components and children added.
 GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& place,
                                         GameObject* parent, const fs::path& baseDir) {
-  const fs::path file = IncludedFile(entry["include"], place / "include", baseDir);
+  const fs::path file = NamedFile(entry["include"], place / "include", baseDir, kInclude);
   if (std::find(includeStack_.begin(), includeStack_.end(), file) != includeStack_.end()) {
     std::string cycle;
     for (const fs::path& each : includeStack_) cycle += each.filename().string() + " -> ";
@@ -258,6 +372,7 @@ GameObject& SceneBuilder::BuildIncluded(const json& entry, const JsonPlace& plac
     object = &BuildObject(document, JsonPlace{label, ""}, parent, file.parent_path());
   });
   includeStack_.pop_back();
+  NoteIncluded(*object, file);
   if (entry.contains("name")) {
     if (!entry["name"].is_string()) Fail(place / "name", "a name is a string");
     object->name = entry["name"].get<std::string>();
@@ -303,8 +418,8 @@ void SceneBuilder::ReadProperties(const json& entry, const JsonPlace& place, Gam
     const json& transform = entry["transform"];
     if (!transform.is_object()) Fail(place / "transform", "expected an object");
     Transform& placement = object.transform();
-    TransformEntry values{placement.localPosition(), placement.localRotation(),
-                          placement.localScale()};
+    Placement values{placement.localPosition(), placement.localRotation(),
+                     placement.localScale()};
     JsonFieldReader reader(transform, place / "transform", Context(&object));
     values.Fields(reader);
     reader.RejectUnknownKeys({}, "a transform");
@@ -327,7 +442,14 @@ void SceneBuilder::AddComponents(const json& components, const JsonPlace& place,
     const std::string typeName = entry["type"].get<std::string>();
     const ComponentType* type = registry_.Find(typeName);
     if (type == nullptr) Fail(entryPlace / "type", "unknown component " + Quoted(typeName));
-    Component& component = object.AddComponent(*type);
+    // On an object of a model, an entry fills in the component of its type the model gave it.
+    Component* given = nullptr;
+    if (object.madeByModel) {
+      for (const auto& existing : object.components()) {
+        if (&existing->type() == type) given = existing.get();
+      }
+    }
+    Component& component = given != nullptr ? *given : object.AddComponent(*type);
     if (entry.contains("enabled")) {
       if (!entry["enabled"].is_boolean()) Fail(entryPlace / "enabled", "expected true or false");
       component.SetEnabled(entry["enabled"].get<bool>());
@@ -369,19 +491,31 @@ void SceneBuilder::ReadFields() {
   }
 }
 
-fs::path SceneBuilder::IncludedFile(const json& path, const JsonPlace& place,
-                                    const fs::path& baseDir) const {
+void SceneBuilder::NoteIncluded(const GameObject& object, const fs::path& file) {
+  IncludedObject included{file, ObjectProperties::Of(object), {}, {}};
+  for (const auto& component : object.components()) included.components.push_back(component);
+  for (const GameObject* child : object.children()) {
+    included.children.push_back(child->weak_from_this());
+  }
+  scene_->source().NoteIncluded(object, std::move(included));
+}
+
+fs::path SceneBuilder::NamedFile(const json& path, const JsonPlace& place, const fs::path& baseDir,
+                                 const FileRole& role) const {
+  const std::string purpose(role.purpose);
   if (!path.is_string() || path.get<std::string>().empty()) {
-    Fail(place, "expected the path of a file to include");
+    Fail(place, "expected the path of a file " + purpose);
   }
   const fs::path relative(path.get<std::string>());
-  if (relative.is_absolute()) Fail(place, "an include path is relative to its file");
+  if (relative.is_absolute()) {
+    Fail(place, "an " + std::string(role.noun) + " path is relative to its file");
+  }
   const std::string name = Quoted(relative.string(), kShownPathLength);
   std::string problem;
   const std::optional<fs::path> file = ResolveInside(root_, baseDir / relative, problem);
-  if (!file) Fail(place, "include " + name + " " + problem);
+  if (!file) Fail(place, std::string(role.noun) + " " + name + " " + problem);
   std::error_code unchecked;
-  if (!fs::is_regular_file(*file, unchecked)) Fail(place, "no file " + name + " to include");
+  if (!fs::is_regular_file(*file, unchecked)) Fail(place, "no file " + name + " " + purpose);
   return *file;
 }
 

@@ -17,6 +17,8 @@ void CopyStructure(Scene& scene, const GameObject& original, GameObject& copy, C
   map.copies.insert(&copy);
   copy.tag = original.tag;
   copy.layer = original.layer;
+  copy.model = original.model;
+  copy.madeByModel = original.madeByModel;
   Transform& placement = copy.transform();
   placement.SetLocalPosition(original.transform().localPosition());
   placement.SetLocalRotation(original.transform().localRotation());

@@ -28,26 +28,38 @@ SceneManager::SceneManager(const ComponentRegistry& registry, std::filesystem::p
 
 SceneManager::~SceneManager() = default;
 
-std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
+std::filesystem::path SceneManager::FileOf(std::string_view name) const {
+  return folder_ / (std::string(name) + ".json");
+}
+
+std::unique_ptr<Scene> SceneManager::Read(std::string_view name, std::string& problem) const {
   if (!IsSceneName(name)) {
-    return Quoted(name) + " is not a scene name (letters, digits, '-', '_')";
+    problem = Quoted(name) + " is not a scene name (letters, digits, '-', '_')";
+    return nullptr;
   }
-  const std::filesystem::path file = folder_ / (std::string(name) + ".json");
+  const std::filesystem::path file = FileOf(name);
   const std::string shownFile = Escaped(file.string(), kShownPathLength);
   std::error_code unchecked;
   if (!std::filesystem::is_regular_file(file, unchecked)) {
-    return shownFile + ": no such scene file" +
-           (unchecked ? " (" + unchecked.message() + ")" : std::string());
+    problem = shownFile + ": no such scene file" +
+              (unchecked ? " (" + unchecked.message() + ")" : std::string());
+    return nullptr;
   }
-  std::unique_ptr<Scene> loaded;
   try {
-    loaded = LoadSceneFile(file, folder_, registry_, clock_);
+    return LoadSceneFile(file, folder_, registry_, clock_);
   } catch (const SceneFileError& error) {
-    return std::string(error.what());
+    problem = error.what();
   } catch (const std::exception& error) {
     // Whatever else stops the loader refuses the file as well, so the running scene stays.
-    return shownFile + ": " + Escaped(error.what(), kShownPathLength);
+    problem = shownFile + ": " + Escaped(error.what(), kShownPathLength);
   }
+  return nullptr;
+}
+
+std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
+  std::string problem;
+  std::unique_ptr<Scene> loaded = Read(name, problem);
+  if (loaded == nullptr) return problem;
   Activate(std::move(loaded));
   return std::nullopt;
 }

@@ -23,6 +23,10 @@ class SceneManager {
   // Called on every new scene before it begins, e.g. to install physics or a renderer.
   void SetSceneSetup(std::function<void(Scene&)> setup) { setup_ = std::move(setup); }
 
+  // Reads a scene without beginning it: of its components only the constructors and the checks of
+  // their fields have run. Gives nothing, and the problem ("file:pointer: problem"), when the
+  // scene cannot be read.
+  std::unique_ptr<Scene> Read(std::string_view name, std::string& problem) const;
   // Loads and begins a scene at once. Returns the problem ("file:pointer: problem") when the scene
   // cannot be loaded; the active scene then stays as it was.
   std::optional<std::string> LoadNow(std::string_view name);
@@ -41,6 +45,9 @@ class SceneManager {
   void ApplyPendingLoad();
 
   const std::filesystem::path& scenesFolder() const { return folder_; }
+  // The file of the scene `name`; scene names are plain (letters, digits, '-', '_').
+  std::filesystem::path FileOf(std::string_view name) const;
+  const ComponentRegistry& registry() const { return registry_; }
 
  private:
   const ComponentRegistry& registry_;

@@ -51,6 +51,9 @@ class Transform {
   // Rotates by `degrees` about `axis`, given in the object's own space.
   void Rotate(const glm::vec3& axis, float degrees);
 
+  // The local position, rotation and scale as one matrix (from this object's space to its
+  // parent's).
+  glm::mat4 localMatrix() const;
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
@@ -62,8 +65,6 @@ class Transform {
                          const glm::vec3& scale);
 
  private:
-  glm::mat4 localMatrix() const;
-
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -29,11 +29,28 @@ void CollectLight(const Light& light, DrawList& list) {
                         spot ? std::cos(glm::radians(light.spotAngle * 0.5f)) : -1.0f});
 }
 
+// One draw per submesh of the renderer's model mesh, each with its material.
+void CollectModelMesh(const Renderer& renderer, std::shared_ptr<const Mesh> mesh,
+                      const glm::mat4& model, DrawList& list) {
+  const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+  const SkinnedMeshRenderer* skin = skinned != nullptr && mesh->skinned() ? skinned : nullptr;
+  const auto& materials = renderer.sharedMaterials;
+  for (std::uint32_t i = 0; i < mesh->submeshes.size(); ++i) {
+    const Material* material = i < materials.size() ? materials[i].get() : nullptr;
+    list.meshes.push_back({renderer.mesh, renderer.size, model, material, mesh, i, skin});
+  }
+}
+
 void CollectFrom(GameObject& object, DrawList& list) {
   const glm::mat4 model = object.transform().localToWorldMatrix();
   object.ForEachComponent<Renderer>([&list, &model](const Renderer& renderer) {
     if (!renderer.enabled()) return;
-    list.meshes.push_back({renderer.mesh, renderer.size, model, renderer.sharedMaterial()});
+    if (std::shared_ptr<const Mesh> mesh = renderer.sharedMesh.get()) {
+      CollectModelMesh(renderer, std::move(mesh), model, list);
+    } else {
+      list.meshes.push_back(
+          {renderer.mesh, renderer.size, model, renderer.sharedMaterial(), nullptr, 0, nullptr});
+    }
   });
   object.ForEachComponent<TextMesh>([&list, &model](const TextMesh& text) {
     if (text.enabled() && !text.text.empty()) list.texts.push_back({&text, model});

@@ -1,26 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_kind.h"
 #include "engine/scene/color.h"
 
 namespace tessaro::engine {
 
 class Scene;
+class SkinnedMeshRenderer;
 class TextMesh;
 
-// A shape to draw: a renderer's mesh placed in the world, and the material it is drawn with
-// (nullptr: the default material).
+// A shape to draw: a renderer's shape, or one submesh of its model mesh, placed in the world, and
+// the material it is drawn with (nullptr: the default material). A skinned mesh is posed by the
+// bones of its renderer (`skin`).
 struct MeshDraw {
   MeshKind mesh = MeshKind::box;
   glm::vec3 size{1.0f};
   glm::mat4 model{1.0f};
   const Material* material = nullptr;
+  std::shared_ptr<const Mesh> modelMesh;  // drawn in place of the shape when set
+  std::uint32_t submesh = 0;
+  const SkinnedMeshRenderer* skin = nullptr;
 };
 
 struct TextDraw {
@@ -43,9 +51,9 @@ struct Lamp {
   float coneCosine = -1.0f;  // cosine of half the spot's angle; -1 for a point light
 };
 
-// What one frame of a scene shows: every renderer and 3D text that is switched on, on an object
-// that is active in the hierarchy, in hierarchy order, the scene's first such directional light,
-// and its first kMaxLamps point and spot lights.
+// What one frame of a scene shows: every renderer (one draw per submesh of a model mesh) and 3D
+// text that is switched on, on an object that is active in the hierarchy, in hierarchy order, the
+// scene's first such directional light, and its first kMaxLamps point and spot lights.
 struct DrawList {
   static constexpr std::size_t kMaxLamps = 4;
 

@@ -110,13 +110,20 @@ void ClearView(const Camera& camera, glm::vec2 screen) {
 
 }  // namespace
 
-// A shape ready to draw: its mesh, texture and colour, and where it lies.
+// A shape ready to draw: its mesh (the indices from `first`), texture and colour, where it lies,
+// and for a skinned mesh where its joint matrices lie in the frame's palette.
 struct GlRenderer::Prepared {
   const GlMesh* mesh;
+  std::uint32_t first;
+  std::uint32_t count;
   const GlTexture* texture;
   glm::vec4 color;
   glm::mat4 model;
-  float distance;  // from the camera, along its view
+  Bounds bounds;   // in the world
+  float distance;  // of the bounds' centre from the camera, along its view
+  std::optional<GLintptr> joints;
+
+  void Draw() const { mesh->Draw(first, count); }
 };
 
 struct GlRenderer::Frame {
@@ -126,8 +133,9 @@ struct GlRenderer::Frame {
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   SunLight sun;
   glm::mat4 lightViewProjection{1.0f};
-  std::vector<Prepared> opaque;
-  std::vector<Prepared> blended;  // far to near
+  std::vector<Prepared> opaque;         // rigid meshes
+  std::vector<Prepared> opaqueSkinned;  // posed by their joints
+  std::vector<Prepared> blended;        // far to near
 
   float DistanceOf(const glm::vec3& point) const {
     return glm::dot(point - cameraPosition, cameraForward);
@@ -137,25 +145,29 @@ struct GlRenderer::Frame {
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::filesystem::path scenesFolder,
                                                const std::filesystem::path& fontFile, Log& log,
                                                std::string& problem) {
-  std::optional<SurfaceProgram> lit = SurfaceProgram::Build(kLitFragmentShader, problem);
+  std::optional<SurfaceProgram> lit = SurfaceProgram::Build(kLitFragmentShader, false, problem);
   if (!lit) return nullptr;
-  std::optional<SurfaceProgram> text = SurfaceProgram::Build(kTextFragmentShader, problem);
+  std::optional<SurfaceProgram> litSkinned =
+      SurfaceProgram::Build(kLitFragmentShader, true, problem);
+  if (!litSkinned) return nullptr;
+  std::optional<SurfaceProgram> text = SurfaceProgram::Build(kTextFragmentShader, false, problem);
   if (!text) return nullptr;
-  std::optional<DepthProgram> depth = DepthProgram::Build(problem);
+  std::optional<DepthProgram> depth = DepthProgram::Build(false, problem);
   if (!depth) return nullptr;
+  std::optional<DepthProgram> depthSkinned = DepthProgram::Build(true, problem);
+  if (!depthSkinned) return nullptr;
   std::string fontProblem;
   std::optional<FontAtlas> font = FontAtlas::Bake(fontFile, fontProblem);
   if (!font) log.Error(fontProblem + "; 3D texts are not drawn");
-  return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*lit), std::move(*text),
-                                                    std::move(*depth), std::move(scenesFolder),
-                                                    std::move(font), log));
+  Programs programs{std::move(*lit), std::move(*litSkinned), std::move(*text), std::move(*depth),
+                    std::move(*depthSkinned)};
+  return std::unique_ptr<GlRenderer>(
+      new GlRenderer(std::move(programs), std::move(scenesFolder), std::move(font), log));
 }
 
-GlRenderer::GlRenderer(SurfaceProgram lit, SurfaceProgram text, DepthProgram depth,
-                       std::filesystem::path scenesFolder, std::optional<FontAtlas> font, Log& log)
-    : lit_(std::move(lit)),
-      text_(std::move(text)),
-      depth_(std::move(depth)),
+GlRenderer::GlRenderer(Programs programs, std::filesystem::path scenesFolder,
+                       std::optional<FontAtlas> font, Log& log)
+    : programs_(std::move(programs)),
       textures_(std::move(scenesFolder), log),
       font_(std::move(font)),
       frame_(std::make_unique<Frame>()) {
@@ -171,6 +183,36 @@ std::unique_ptr<SceneRenderer> GlRenderer::ForScene() {
   return std::make_unique<SceneDrawing>(*this);
 }
 
+std::optional<GlRenderer::Prepared> GlRenderer::PrepareDraw(const MeshDraw& draw,
+                                                            const Frame& frame) {
+  if (std::abs(glm::determinant(glm::mat3(draw.model))) < 1e-12f) return std::nullopt;
+  const GlMesh& mesh =
+      draw.modelMesh ? meshes_.Get(draw.modelMesh) : meshes_.Get(draw.mesh, draw.size);
+  Submesh part{0, mesh.indexCount(), -1};
+  if (draw.modelMesh) part = draw.modelMesh->submeshes[draw.submesh];
+  if (part.count == 0) return std::nullopt;
+  const Material& material = draw.material ? *draw.material : kDefaultMaterial;
+  Prepared prepared{&mesh,
+                    part.first,
+                    part.count,
+                    &textures_.Get(material.mainTexture),
+                    ToVec4(material.color),
+                    draw.model,
+                    {},
+                    0.0f,
+                    std::nullopt};
+  if (draw.skin != nullptr) {
+    const JointPalette::Posed posed = joints_.Pose(*draw.skin, *draw.modelMesh);
+    prepared.model = posed.frame;
+    prepared.joints = posed.offset;
+    prepared.bounds = posed.bounds;
+  } else {
+    prepared.bounds = mesh.bounds().Placed(draw.model);
+  }
+  prepared.distance = frame.DistanceOf(prepared.bounds.center());
+  return prepared;
+}
+
 void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen, Frame& frame) {
   frame.list.Collect(scene);
   frame.viewProjection = camera.projectionMatrix(screen) * camera.worldToCameraMatrix();
@@ -178,24 +220,21 @@ void GlRenderer::Prepare(const Scene& scene, const Camera& camera, glm::vec2 scr
   frame.cameraForward = camera.transform().forward();
   frame.sun = frame.list.sun.value_or(kDefaultSun);
   frame.opaque.clear();
+  frame.opaqueSkinned.clear();
   frame.blended.clear();
+  joints_.Clear();
   std::optional<Bounds> casters;
   for (const MeshDraw& draw : frame.list.meshes) {
-    if (std::abs(glm::determinant(glm::mat3(draw.model))) < 1e-12f) continue;
-    const GlMesh& mesh = meshes_.Get(draw.mesh, draw.size);
-    if (mesh.empty()) continue;
-    const Material& material = draw.material ? *draw.material : kDefaultMaterial;
-    const GlTexture& texture = textures_.Get(material.mainTexture);
-    const Bounds bounds = mesh.bounds().Placed(draw.model);
-    const Prepared prepared{&mesh, &texture, ToVec4(material.color), draw.model,
-                            frame.DistanceOf(bounds.center())};
-    if (material.color.a < 1.0f || texture.transparent()) {
-      frame.blended.push_back(prepared);
-    } else {
-      frame.opaque.push_back(prepared);
-      casters = casters ? casters->Union(bounds) : bounds;
+    std::optional<Prepared> prepared = PrepareDraw(draw, frame);
+    if (!prepared) continue;
+    if (prepared->color.a < 1.0f || prepared->texture->transparent()) {
+      frame.blended.push_back(*prepared);
+      continue;
     }
+    (prepared->joints ? frame.opaqueSkinned : frame.opaque).push_back(*prepared);
+    casters = casters ? casters->Union(prepared->bounds) : prepared->bounds;
   }
+  joints_.Upload();
   frame.lightViewProjection =
       casters ? LightViewProjection(*casters, frame.sun.direction) : glm::mat4(1.0f);
   SortFarToNear(frame.blended, [](const Prepared& item) { return item.distance; });
@@ -234,11 +273,15 @@ void GlRenderer::DrawShadows(const Frame& frame) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  depth_.program.Use();
-  ShaderProgram::Set(depth_.lightViewProjection, frame.lightViewProjection);
-  for (const Prepared& item : frame.opaque) {
-    ShaderProgram::Set(depth_.model, item.model);
-    item.mesh->Draw();
+  for (const DepthProgram* depth : {&programs_.depth, &programs_.depthSkinned}) {
+    const bool skinned = depth == &programs_.depthSkinned;
+    depth->program.Use();
+    ShaderProgram::Set(depth->lightViewProjection, frame.lightViewProjection);
+    for (const Prepared& item : skinned ? frame.opaqueSkinned : frame.opaque) {
+      if (item.joints) joints_.Bind(*item.joints);
+      ShaderProgram::Set(depth->model, item.model);
+      item.Draw();
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -259,20 +302,28 @@ void GlRenderer::UseSurfaceProgram(const SurfaceProgram& program, const Frame& f
 }
 
 void GlRenderer::DrawSurfaces(const Frame& frame) {
-  UseSurfaceProgram(lit_, frame);
   shadowMap_.Bind(kShadowMapUnit);
   glEnable(GL_CULL_FACE);
-  const auto drawEach = [this](const std::vector<Prepared>& items) {
+  // Switches between the rigid and the skinned program only where the kind of item changes.
+  const SurfaceProgram* inUse = nullptr;
+  const auto drawEach = [&](const std::vector<Prepared>& items) {
     for (const Prepared& item : items) {
+      const SurfaceProgram& program = item.joints ? programs_.litSkinned : programs_.lit;
+      if (&program != inUse) {
+        UseSurfaceProgram(program, frame);
+        inUse = &program;
+      }
+      if (item.joints) joints_.Bind(*item.joints);
       SetFrontFace(item.model);
-      ShaderProgram::Set(lit_.model, item.model);
-      ShaderProgram::Set(lit_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
-      ShaderProgram::Set(lit_.color, item.color);
+      ShaderProgram::Set(program.model, item.model);
+      ShaderProgram::Set(program.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
+      ShaderProgram::Set(program.color, item.color);
       item.texture->Bind(kMainTextureUnit);
-      item.mesh->Draw();
+      item.Draw();
     }
   };
   drawEach(frame.opaque);
+  drawEach(frame.opaqueSkinned);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -283,15 +334,16 @@ void GlRenderer::DrawSurfaces(const Frame& frame) {
 
 void GlRenderer::DrawTexts(const Frame& frame) {
   if (!texts_ || frame.list.texts.empty()) return;
-  UseSurfaceProgram(text_, frame);
+  const SurfaceProgram& text = programs_.text;
+  UseSurfaceProgram(text, frame);
   fontTexture_->Bind(kMainTextureUnit);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const TextDraw& draw : frame.list.texts) {
-    ShaderProgram::Set(text_.model, draw.model);
-    ShaderProgram::Set(text_.color, ToVec4(draw.text->color));
+    ShaderProgram::Set(text.model, draw.model);
+    ShaderProgram::Set(text.color, ToVec4(draw.text->color));
     texts_->Get(draw.text->text, draw.text->characterSize).Draw();
   }
   glDepthMask(GL_TRUE);

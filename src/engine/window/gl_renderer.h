@@ -10,6 +10,7 @@
 #include "engine/scene/world_services.h"
 #include "engine/window/font_atlas.h"
 #include "engine/window/gl_texture.h"
+#include "engine/window/joint_palette.h"
 #include "engine/window/mesh_cache.h"
 #include "engine/window/shadow_map.h"
 #include "engine/window/surface_programs.h"
@@ -19,10 +20,12 @@
 namespace tessaro::engine {
 
 class Camera;
+struct MeshDraw;
 
 // Draws scenes with OpenGL 3.3 into the framebuffer bound when drawing starts: the main camera's
-// view of every shape and 3D text that is switched on, lit by the scene's directional light (or a
-// default one from above when it has none) with soft shadows, and by ambient light.
+// view of every shape, model mesh and 3D text that is switched on, lit by the scene's directional
+// light (or a default one from above when it has none) with soft shadows, and by ambient light.
+// Skinned meshes are posed on the graphics card by their bones' matrices.
 // Needs a current OpenGL context from creation to destruction.
 class GlRenderer {
  public:
@@ -45,21 +48,30 @@ class GlRenderer {
  private:
   struct Prepared;
   struct Frame;
+  // The programs, each for rigid meshes and for skinned ones.
+  struct Programs {
+    SurfaceProgram lit;
+    SurfaceProgram litSkinned;
+    SurfaceProgram text;
+    DepthProgram depth;
+    DepthProgram depthSkinned;
+  };
 
-  GlRenderer(SurfaceProgram lit, SurfaceProgram text, DepthProgram depth,
-             std::filesystem::path scenesFolder, std::optional<FontAtlas> font, Log& log);
+  GlRenderer(Programs programs, std::filesystem::path scenesFolder, std::optional<FontAtlas> font,
+             Log& log);
 
   // Fills the frame for drawing `scene` through `camera`.
   void Prepare(const Scene& scene, const Camera& camera, glm::vec2 screen, Frame& frame);
+  // The draw's mesh, ready to draw, or nothing for a draw that shows nothing.
+  std::optional<Prepared> PrepareDraw(const MeshDraw& draw, const Frame& frame);
   void DrawShadows(const Frame& frame);
   void DrawSurfaces(const Frame& frame);
   void DrawTexts(const Frame& frame);
   void UseSurfaceProgram(const SurfaceProgram& program, const Frame& frame) const;
 
-  SurfaceProgram lit_;
-  SurfaceProgram text_;
-  DepthProgram depth_;
+  Programs programs_;
   MeshCache meshes_;
+  JointPalette joints_;
   TextureCache textures_;
   ShadowMap shadowMap_;
   std::optional<FontAtlas> font_;

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 namespace tessaro::engine {
 

@@ -68,6 +68,11 @@ GLint ShaderProgram::Location(const char* uniform) const {
   return glGetUniformLocation(program_.id(), uniform);
 }
 
+void ShaderProgram::BindUniformBlock(const char* block, GLuint binding) const {
+  const GLuint index = glGetUniformBlockIndex(program_.id(), block);
+  if (index != GL_INVALID_INDEX) glUniformBlockBinding(program_.id(), index, binding);
+}
+
 void ShaderProgram::Set(GLint location, const glm::vec3& value) {
   glUniform3fv(location, 1, glm::value_ptr(value));
 }

@@ -22,6 +22,8 @@ class ShaderProgram {
   void Use() const { glUseProgram(program_.id()); }
   // Where a uniform lives; -1 for one the shaders do not use (setting it then does nothing).
   GLint Location(const char* uniform) const;
+  // The uniform block `block` reads the buffer bound at `binding` (glBindBufferRange).
+  void BindUniformBlock(const char* block, GLuint binding) const;
 
   static void Set(GLint location, int value) { glUniform1i(location, value); }
   static void Set(GLint location, float value) { glUniform1f(location, value); }

@@ -1,8 +1,38 @@
 #include "engine/window/shader_sources.h"
 
-namespace tessaro::engine {
+#include "engine/render/mesh.h"
 
-const char* const kSurfaceVertexShader = R"(#version 330 core
+namespace tessaro::engine {
+namespace {
+
+// Joint matrices for the vertex shaders (the "Joints" block) and their blend, `Skinning()`.
+const char* const kSkinning = R"(
+#ifdef SKINNED
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+layout(std140) uniform Joints {
+  mat4 uJoints[MOST_JOINTS];
+};
+// The blend of the vertex's four joint matrices: from the mesh's space to the skin's frame.
+mat4 Skinning() {
+  return aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+         aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];
+}
+#else
+mat4 Skinning() {
+  return mat4(1.0);
+}
+#endif
+)";
+
+}  // namespace
+
+std::string VertexShader(const char* body, bool skinned) {
+  return "#version 330 core\n#define MOST_JOINTS " + std::to_string(kMostJoints) + "\n" +
+         (skinned ? "#define SKINNED\n" : "") + kSkinning + body;
+}
+
+const char* const kSurfaceVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -15,9 +45,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadowCoord;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  mat4 skin = Skinning();
+  vec4 world = uModel * (skin * vec4(aPosition, 1.0));
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = uNormalMatrix * (mat3(skin) * aNormal);
   vUv = aUv;
   vShadowCoord = uShadowMatrix * world;
   gl_Position = uViewProjection * world;
@@ -102,12 +133,12 @@ void main() {
 }
 )";
 
-const char* const kDepthVertexShader = R"(#version 330 core
+const char* const kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() {
-  gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+  gl_Position = uLightViewProjection * uModel * (Skinning() * vec4(aPosition, 1.0));
 }
 )";
 

@@ -3,8 +3,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/mesh_geometry.h"
 #include "engine/window/gl_object.h"
-#include "engine/window/mesh_geometry.h"
 
 namespace tessaro::engine {
 

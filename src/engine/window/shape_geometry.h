@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/render/mesh_geometry.h"
 #include "engine/render/mesh_kind.h"
-#include "engine/window/mesh_geometry.h"
 
 namespace tessaro::engine {
 

@@ -5,11 +5,23 @@
 #include "engine/window/shader_sources.h"
 
 namespace tessaro::engine {
+namespace {
 
-std::optional<SurfaceProgram> SurfaceProgram::Build(const char* fragmentSource,
+std::optional<ShaderProgram> BuildProgram(const char* vertexBody, const char* fragmentSource,
+                                          bool skinned, std::string& problem) {
+  const std::string vertex = VertexShader(vertexBody, skinned);
+  std::optional<ShaderProgram> built =
+      ShaderProgram::Build(vertex.c_str(), fragmentSource, problem);
+  if (built && skinned) built->BindUniformBlock("Joints", kJointsBinding);
+  return built;
+}
+
+}  // namespace
+
+std::optional<SurfaceProgram> SurfaceProgram::Build(const char* fragmentSource, bool skinned,
                                                     std::string& problem) {
   std::optional<ShaderProgram> built =
-      ShaderProgram::Build(kSurfaceVertexShader, fragmentSource, problem);
+      BuildProgram(kSurfaceVertexShader, fragmentSource, skinned, problem);
   if (!built) return std::nullopt;
   SurfaceProgram s{std::move(*built)};
   const ShaderProgram& p = s.program;
@@ -35,9 +47,9 @@ std::optional<SurfaceProgram> SurfaceProgram::Build(const char* fragmentSource,
   return s;
 }
 
-std::optional<DepthProgram> DepthProgram::Build(std::string& problem) {
+std::optional<DepthProgram> DepthProgram::Build(bool skinned, std::string& problem) {
   std::optional<ShaderProgram> built =
-      ShaderProgram::Build(kDepthVertexShader, kDepthFragmentShader, problem);
+      BuildProgram(kDepthVertexShader, kDepthFragmentShader, skinned, problem);
   if (!built) return std::nullopt;
   DepthProgram d{std::move(*built)};
   d.model = d.program.Location("uModel");

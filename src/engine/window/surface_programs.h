@@ -7,7 +7,8 @@
 
 namespace tessaro::engine {
 
-// A program drawing meshes in the scene, with the places of its uniforms.
+// A program drawing meshes in the scene, with the places of its uniforms. A skinned one poses
+// each vertex by the joint matrices bound at kJointsBinding.
 struct SurfaceProgram {
   ShaderProgram program;
   GLint model = -1;
@@ -30,16 +31,17 @@ struct SurfaceProgram {
   GLint lampRange = -1;
   GLint lampCone = -1;
 
-  static std::optional<SurfaceProgram> Build(const char* fragmentSource, std::string& problem);
+  static std::optional<SurfaceProgram> Build(const char* fragmentSource, bool skinned,
+                                             std::string& problem);
 };
 
-// The program of the shadow pass.
+// The program of the shadow pass, for rigid or skinned meshes.
 struct DepthProgram {
   ShaderProgram program;
   GLint model = -1;
   GLint lightViewProjection = -1;
 
-  static std::optional<DepthProgram> Build(std::string& problem);
+  static std::optional<DepthProgram> Build(bool skinned, std::string& problem);
 };
 
 }  // namespace tessaro::engine

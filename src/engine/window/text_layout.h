@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/mesh_geometry.h"
 #include "engine/window/font_atlas.h"
-#include "engine/window/mesh_geometry.h"
 
 namespace tessaro::engine {
 

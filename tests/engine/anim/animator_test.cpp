@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,9 @@ std::shared_ptr<AnimatorController> FigureController() {
                          {{"Idle", bob, "", "", 1, false},
                           {"Hidden", hide, "", "Hide", 1, true},
                           {"Spin", spin, "Spin", "", 1, false}},
-                         "Idle"}};
+                         "Idle",
+                         {},
+                         0.0f}};
   return controller;
 }
 
@@ -183,7 +186,7 @@ TEST_F(AnimatorTest, MissingTargetsAndReceiversAreLoggedOnce) {
   auto lost = Clip("lost", 1.0f, true, {{"Nope", TrackProperty::position, 0, {{0.0f, {1, 1, 1}}}}},
                    {{0.0f, "NobodyListens"}});
   auto controller = std::make_shared<AnimatorController>();
-  controller->layers = {{"Base", {{"Lost", lost, "", "", 1, false}}, ""}};
+  controller->layers = {{"Base", {{"Lost", lost, "", "", 1, false}}, "", {}, 0.0f}};
   animator->controller = controller;
   LogRecorder log(Log::Shared());
   for (int i = 0; i < 5; ++i) animator->Step(0.5f);
@@ -191,6 +194,71 @@ TEST_F(AnimatorTest, MissingTargetsAndReceiversAreLoggedOnce) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("track \"Nope\": no object at this path"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("\"NobodyListens\""), std::string::npos) << lines[1];
+}
+
+
+// A quarter turn about y, written the long way (-q is the same turn as q) and not unit length.
+const std::vector<float> kQuarterTurnNegated{0, -0.7071068f * 2, 0, -0.7071068f * 2};
+
+TEST_F(AnimatorTest, OrientationTracksTurnTheShorterWayRound) {
+  auto turn = Clip("turn", 1.0f, false,
+                   {{"Body", TrackProperty::orientation, 0,
+                     {{0.0f, {0, 0, 0, 1}}, {1.0f, kQuarterTurnNegated}}}});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {{"Base", {{"Turn", turn, "", "", 1, true}}, "", {}, 0.0f}};
+  animator->controller = controller;
+  animator->Step(0.5f);
+  animator->Step(0.5f);
+  EXPECT_NEAR(BodyYaw(), 45.0f, 0.01f) << "halfway, not three eighths the other way";
+  animator->Step(0.5f);
+  EXPECT_NEAR(BodyYaw(), 90.0f, 0.01f);
+  EXPECT_NEAR(glm::length(body->transform().localRotation()), 1.0f, 1e-5f);
+}
+
+// A legs layer over the whole body and an arms layer after it over the badge only: each writes
+// the tracks under its mask, and a mask is a path, not a prefix of names ("Bod" takes nothing).
+TEST_F(AnimatorTest, MaskedLayersDriveTheirOwnPartsOfTheFigure) {
+  const auto rise = [](const char* name, float height) {
+    return Clip(name, 1.0f, true,
+                {{"Body", TrackProperty::position, 0, {{0.0f, {0, height, 0}}}},
+                 {"Body/Badge", TrackProperty::position, 0, {{0.0f, {0, height, 0}}}}});
+  };
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {{"legs", {{"Walk", rise("walk", 1), "", "", 1, false}}, "", {"Body"}, 0.0f},
+                        {"arms", {{"Wave", rise("wave", 2), "", "", 1, false}}, "", {"Body/Badge"}, 0.0f},
+                        {"none", {{"Jump", rise("jump", 9), "", "", 1, false}}, "", {"Bod"}, 0.0f}};
+  animator->controller = controller;
+  animator->Step(0.1f);
+  EXPECT_FLOAT_EQ(BodyHeight(), 1.0f);
+  EXPECT_FLOAT_EQ(badge->transform().localPosition().y, 2.0f);
+}
+
+// On a change of state the layer passes from the pose it wrote into the new one over its fade:
+// positions in a straight line, orientations along the arc.
+TEST_F(AnimatorTest, ChangeOfStateFadesFromThePoseLastWritten) {
+  const auto hold = [](const char* name, float height, std::vector<float> turn) {
+    return Clip(name, 1.0f, true,
+                {{"Body", TrackProperty::position, 0, {{0.0f, {0, height, 0}}}},
+                 {"Body", TrackProperty::orientation, 0, {{0.0f, std::move(turn)}}}});
+  };
+  auto controller = std::make_shared<AnimatorController>();
+  controller->parameters = {{"arms", AnimatorParameterType::Integer, 0}};
+  controller->layers = {{"arms",
+                         {{"Down", hold("down", 0, {0, 0, 0, 1}), "", "arms", 0, false},
+                          {"Up", hold("up", 2, kQuarterTurnNegated), "", "arms", 1, false}},
+                         "",
+                         {},
+                         0.4f}};
+  animator->controller = controller;
+  animator->Step(0.1f);
+  animator->SetInteger("arms", 1);
+  const float heights[] = {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 2.0f};
+  for (float height : heights) {
+    animator->Step(0.1f);
+    EXPECT_NEAR(BodyHeight(), height, 1e-4f);
+    EXPECT_NEAR(BodyYaw(), height * 45.0f, 0.01f) << "height " << height;
+  }
+  EXPECT_EQ(animator->GetCurrentStateName(), "Up");
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/runtime/log_recorder.h"
 #include "engine/scene/scene.h"
 #include "engine/window/frame_target.h"
+#include "engine/window/shape_geometry.h"
 #include "offscreen_context.h"
 
 namespace tessaro::engine {
@@ -216,6 +219,63 @@ TEST_F(GlRendererTest, TheCameraDrawsOnlyInItsRectangle) {
 TEST_F(GlRendererTest, WithoutAMainCameraTheFrameIsBlack) {
   camera->gameObject().tag = "Untagged";
   EXPECT_EQ(Draw().At(kSize.x / 2, kSize.y / 2), glm::u8vec4(0, 0, 0, 255));
+}
+
+
+// An arm of two joints as one skinned mesh: an upper arm, the box x in [0, 1] moved only by joint
+// 0, and a forearm, x in [1, 2] moved only by joint 1, which sits one unit along x at rest.
+std::shared_ptr<Model> TwoJointArm(const std::shared_ptr<Material>& paint) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "arm";
+  constexpr float kThickness = 0.6f;
+  for (std::uint8_t joint = 0; joint < 2; ++joint) {
+    const auto first = static_cast<std::uint32_t>(mesh->geometry.vertices.size());
+    const MeshGeometry half = ShapeGeometry(MeshKind::box, {1, kThickness, kThickness});
+    for (MeshVertex vertex : half.vertices) {
+      vertex.position.x += 0.5f + joint;
+      mesh->geometry.AddVertex(vertex);
+      mesh->influences.push_back({{joint, 0, 0, 0}, {1, 0, 0, 0}});
+    }
+    for (std::uint32_t index : half.indices) mesh->geometry.indices.push_back(first + index);
+    const glm::vec3 corner{0, kThickness / 2, kThickness / 2};
+    mesh->jointBounds.push_back({joint, {-corner, glm::vec3(1, 0, 0) + corner}});
+  }
+  mesh->submeshes = {{0, static_cast<std::uint32_t>(mesh->geometry.indices.size()), 0}};
+  mesh->bindPoses = std::make_shared<const std::vector<glm::mat4>>(std::vector<glm::mat4>{
+      glm::mat4(1.0f), glm::translate(glm::mat4(1.0f), glm::vec3(-1, 0, 0))});
+  auto model = std::make_shared<Model>();
+  model->name = "arm";
+  model->meshes = {mesh};
+  model->materials = {paint};
+  return model;
+}
+
+TEST_F(GlRendererTest, ASkinnedArmBentAtItsElbowIsDrawnAndShadowedWhereItsPoseSays) {
+  box->gameObject().SetActive(false);
+  auto paint = std::make_shared<Material>(Material{"skin", {0.9f, 0.1f, 0.1f, 1}, "", nullptr});
+  GameObject& shoulder = scene.CreateObject("Shoulder");
+  shoulder.transform().SetPosition({-1, 1, 0});
+  GameObject& elbow = scene.CreateObject("Elbow", &shoulder);
+  elbow.transform().SetLocalPosition({1, 0, 0});
+  elbow.transform().SetLocalEulerAngles({0, 90, 0});
+  auto* arm = scene.CreateObject("Arm").AddComponent<SkinnedMeshRenderer>();
+  arm->sharedMesh = ModelMesh{TwoJointArm(paint), "arm"};
+  arm->sharedMaterials = {paint};
+  arm->bones = {&shoulder, &elbow};
+  arm->rootBone = &shoulder;
+
+  const glm::vec3 forearm = elbow.transform().TransformPoint({0.8f, 0, 0});
+  const glm::vec3 straight = shoulder.transform().TransformPoint({1.8f, 0, 0});
+  ASSERT_GT(glm::distance(forearm, straight), 1.0f) << "the pose bends the arm";
+  const Image image = Draw();
+  EXPECT_TRUE(Reddish(PixelAt(image, shoulder.transform().TransformPoint({0.5f, 0, 0}))));
+  EXPECT_TRUE(Reddish(PixelAt(image, forearm))) << "the forearm follows its joint";
+  EXPECT_FALSE(Reddish(PixelAt(image, straight))) << "nothing is left where it was at rest";
+
+  const auto onFloor = [](glm::vec3 point) { return glm::vec3(point.x, 0, point.z); };
+  const int shaded = PixelAt(image, onFloor(forearm)).r;
+  const int lit = PixelAt(image, onFloor(straight)).r;
+  EXPECT_LT(shaded + 40, lit) << "the shadow bends with the arm";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using json = nlohmann::ordered_json;
 const std::map<std::string, std::string>& GltfFiles() {
   static const std::map<std::string, std::string> kFiles = [] {
     std::map<std::string, std::string> files;
-    for (OutputFile& file : WriteGltf(MakePerson())) files.emplace(file.path, std::move(file.bytes));
+    for (tools::OutputFile& file : WriteGltf(MakePerson())) files.emplace(file.path, std::move(file.bytes));
     return files;
   }();
   return kFiles;

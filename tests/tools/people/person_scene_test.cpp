@@ -1,6 +1,5 @@
 // The generated person as the engine reads it: a scene that places one person from the
 // templates has its joints, its pieces with their renderers and the props in the right hand.
-// Skipped while the engine does not read models.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,12 +32,7 @@ class PersonScene : public ::testing::Test {
     try {
       scene_ = engine::ParseSceneText(kScene, "PersonCheck.json", kScenes, registry_, clock_);
     } catch (const engine::SceneFileError& error) {
-      const std::string problem = error.what();
-      if (problem.find("unknown key \"assets\"") != std::string::npos ||
-          problem.find("unknown key \"model\"") != std::string::npos) {
-        GTEST_SKIP() << "the engine does not read models yet: " << problem;
-      }
-      FAIL() << problem;
+      FAIL() << error.what();
     }
   }
 

@@ -1,4 +1,4 @@
-#include "engine/window/mesh_geometry.h"
+#include "engine/render/mesh_geometry.h"
 
 #include <cmath>
 #include <glm/common.hpp>
