@@ -72,7 +72,8 @@ TEST_F(PatrolSceneTest, EveryPointCanBeReachedWithinTheArrivalRadius) {
       ++points;
       const glm::vec3 aim = point->transform().position();
       for (const Test_script* cop : cops) {
-        const std::vector<glm::vec3> way = mesh.FindPath(cop->transform().position(), aim);
+        std::vector<glm::vec3> way;
+        mesh.FindPath(cop->transform().position(), aim, way);
         ASSERT_FALSE(way.empty()) << point->name << " from " << cop->gameObject().name;
         EXPECT_LT(glm::distance(way.back(), aim), Test_script::kArrivalRadius - 0.03f)
             << point->name << " from " << cop->gameObject().name;

@@ -69,7 +69,7 @@ bool NavMeshAgent::Place(const NavMesh& mesh) {
 
 void NavMeshAgent::Plan(const NavMesh& mesh) {
   needsPlan_ = false;
-  corners_ = mesh.FindPath(position_, destination_);
+  mesh.FindPath(position_, destination_, corners_);
 }
 
 void NavMeshAgent::Walk(const NavMesh& mesh, float deltaTime) {
