@@ -50,7 +50,7 @@ void Test_script::Update() {
     if (!ChooseNewAim()) return;
   }
   if (walk && Approach(walk_speed, CodeOf(ArmAnims::walk))) Arrive();
-  if (run && Approach(run_speed, CodeOf(ArmAnims::run))) Arrive();
+  if (run && Approach(run_speed, CodeOf(ArmAnims::run), true)) Arrive();
   if (sit && !in_sitting && Approach(walk_speed, CodeOf(ArmAnims::walk))) {
     in_sitting = true;
     sitting_start = StartRoutine(sitting_down());
@@ -84,9 +84,9 @@ bool Test_script::ChooseNewAim() {
   return static_cast<bool>(aim_point);
 }
 
-bool Test_script::Approach(float speed, std::int32_t code) {
+bool Test_script::Approach(float speed, std::int32_t code, bool running) {
   if (const float distance = DistanceToAim(); distance > kArrivalRadius) {
-    if (run) engine::Log::Shared().Info("going to run");
+    if (running) engine::Log::Shared().Info("going to run");
     if (agent) {
       agent->speed = speed;
       agent->SetDestination(aim_point->transform().position());

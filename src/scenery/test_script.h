@@ -76,9 +76,10 @@ class Test_script : public engine::Component {
  private:
   // Draws an activity and one of its points; false (and nothing changed) when it has none.
   bool ChooseNewAim();
-  // Heads for the aim while farther than the arrival radius; true once it is closer (then the
-  // agent stops). A cop that has made no headway for too long gives the aim up.
-  bool Approach(float speed, std::int32_t code);
+  // Heads for the aim while farther than the arrival radius, saying so in the log when
+  // `running`; true once it is closer (then the agent stops). A cop that has made no headway for
+  // too long gives the aim up.
+  bool Approach(float speed, std::int32_t code, bool running = false);
   float DistanceToAim() const;
   void WatchHeadway(float distance);
   void Arrive();
