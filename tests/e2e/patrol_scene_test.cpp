@@ -10,7 +10,10 @@
 
 #include "board_match.h"
 #include "engine/maths/rotation.h"
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_mesh_world.h"
+#include "engine/physics/taps.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "presentation/anchor.h"
 #include "scenery/cop.h"
@@ -138,6 +141,27 @@ TEST_F(PatrolSceneTest, NoCopStandsOnTheBoardOrBetweenAViewpointAndTheBoard) {
   EXPECT_GT(walked[0], 10.0f) << "the patrol is on its rounds";
   EXPECT_GT(walked[1], 10.0f) << "the patrol is on its rounds";
   EXPECT_EQ(walked[2], 0.0f) << "the smoking cop stands";
+}
+
+// Seen from where play happens, a tap on the smoking cop's chest goes through the real camera ray
+// to his collider.
+TEST_F(PatrolSceneTest, TheSmokingCopAnswersATapFromTheFirstViewpoint) {
+  match.RunUntilPersonToMove();  // the camera has come to the first viewpoint
+  engine::GameObject* smoker = nullptr;
+  for (engine::GameObject* object : scene().AllObjectsInHierarchy()) {
+    if (object->GetComponent<Cop>() != nullptr) smoker = object;
+  }
+  ASSERT_NE(smoker, nullptr);
+  auto* animator = smoker->GetComponent<engine::Animator>();
+  EXPECT_EQ(animator->GetInteger("arms"), 7);
+  const glm::vec3 chest = smoker->transform().position() + glm::vec3(0, 1.3f, 0);
+  const glm::vec3 onScreen = engine::Camera::main(scene())->WorldToScreenPoint(
+      chest, app::MatchSession::kScreenSize);
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_EQ(engine::TapScreenPoint(scene(), glm::vec2(onScreen), app::MatchSession::kScreenSize),
+              smoker);
+    EXPECT_EQ(animator->GetInteger("arms"), tap);
+  }
 }
 
 }  // namespace
