@@ -14,6 +14,8 @@ find_package(RecastNavigation REQUIRED)
 # The window: SDL2, OpenGL through libepoxy, Dear ImGui (its SDL2 and OpenGL3 backends are in
 # libimgui.a) and stb (PNG and TrueType). PkgConfig::SDL2, ::Epoxy, ::ImGui, ::Stb.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Sound through SDL_mixer: PkgConfig::SDL2Mixer.
+pkg_check_modules(SDL2Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)

@@ -8,7 +8,7 @@ cd "$ROOT"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libepoxy-dev libglm-dev libimgui-dev libbullet-dev librecast-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libimgui-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev libtinygltf-dev
   xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
   desktop-file-utils appstream groff-base

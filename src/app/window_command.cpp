@@ -3,16 +3,19 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/commands.h"
 #include "app/scene_command.h"
 #include "core/command_status.h"
 #include "core/quoted.h"
+#include "engine/audio/audio_service.h"
 #include "engine/notify/desktop_notifications.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/sdl_audio.h"
 #include "engine/window/window_session.h"
 #include "session/data_folder.h"
 #include "session/scene_session.h"
@@ -69,6 +72,18 @@ std::uint32_t SeedOf(const WindowOptions& options) {
   return seed;
 }
 
+// The sound device for the length of a run, where there is one; silence again once it ends (the
+// device closes before the window does).
+class HeardSounds {
+ public:
+  explicit HeardSounds(const std::filesystem::path& scenesFolder) {
+    engine::AudioService::SetShared(engine::SdlAudio::Open(scenesFolder, engine::Log::Shared()));
+  }
+  ~HeardSounds() { engine::AudioService::SetShared(std::make_shared<engine::SilentAudio>()); }
+  HeardSounds(const HeardSounds&) = delete;
+  HeardSounds& operator=(const HeardSounds&) = delete;
+};
+
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
@@ -90,10 +105,13 @@ int RunInWindow(const WindowOptions& options, const std::function<void(SceneSess
                                         .offscreenFallback = !options.screenshot.empty()};
   auto window = engine::WindowSession::Open(settings, *folder, kSamples, problem);
   if (!window) return TellError(problem, kBadInput);
-  // Reminders are left on the desktop only by a window meant for a person, never by counted runs.
+  // Reminders are left on the desktop and sounds heard only by a window meant for a person, never
+  // by counted runs.
+  std::optional<HeardSounds> sounds;
   if (!Counted(options)) {
     engine::NotificationService::SetShared(
         std::make_shared<engine::DesktopNotifications>(IconsFolder()));
+    sounds.emplace(*folder);
   }
   SceneSession session(*folder, engine::Time::Shared());
   session.AddSetupStep([&window](engine::Scene& scene) { window->Prepare(scene); });

@@ -91,8 +91,9 @@ void GameManager::ReadAnchors() {
 
 void GameManager::InitializeField() {
   currState = GameState::WaitForStart;
-  // A mill of the old board is never spun on the new one.
+  // A mill of the old board is never spun on the new one, nor its coins' landings heard.
   lastMill.reset();
+  landings_.clear();
   millsField = std::make_shared<MillsField>();
   millsField->onMoveDone.AddListener(engine::CallWhileAlive(this, &GameManager::OnMoveDone));
   millsField->onGameOver.AddListener(engine::CallWhileAlive(this, &GameManager::OnGameOver));

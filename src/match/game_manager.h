@@ -50,6 +50,14 @@ class GameManager : public engine::Component {
   bool drawRules = false;
   engine::ComponentRef<MoveCamera> moveCam;
   GameEvent<> onGameStarted;
+  // What the player hears, wired to the scene's sounds: a coin set on a point from its bank, a
+  // coin come to rest on a point after sliding or jumping, a mill closed, a coin leaving the board
+  // (taken), the game won.
+  GameEvent<> onCoinPlaced;
+  GameEvent<> onCoinLanded;
+  GameEvent<> onMill;
+  GameEvent<> onCoinTaken;
+  GameEvent<> onWin;
   std::shared_ptr<MillsField> millsField;
   GameState currState = GameState::WaitForStart;
   AnchorList anchors;  // the board's, then white's bank's, then black's bank's
@@ -73,6 +81,11 @@ class GameManager : public engine::Component {
     v("drawDisplay", drawDisplay);
     v("drawRules", drawRules);
     v("onGameStarted", onGameStarted);
+    v("onCoinPlaced", onCoinPlaced);
+    v("onCoinLanded", onCoinLanded);
+    v("onMill", onMill);
+    v("onCoinTaken", onCoinTaken);
+    v("onWin", onWin);
   }
 
   // Scene start.
@@ -91,6 +104,9 @@ class GameManager : public engine::Component {
   void OnGameOver(bool blackWins);
   void OnAnimationDone(Coin* coin);
   void SpinMill(const ClosedMill& mill);
+  // A coin leaving the board is heard as it goes, one gliding onto a point when it lands.
+  void TellGlide(const Coin& coin, Move move);
+  void TellLanding(const Coin* coin);
   void UndidMove(Move move);
   Anchor* GetAnchor(glm::vec2 coordinate) const { return FindAnchor(anchors, coordinate); }
 
@@ -134,6 +150,13 @@ class GameManager : public engine::Component {
   bool IsLegal(const Move& move) const;
 
   bool wired_ = false;  // every scene reference is set
+  // The coins gliding onto points (identities only, never followed), and whether each comes from
+  // its bank; the newest entry of a coin is the glide it is on.
+  struct Landing {
+    const Coin* coin = nullptr;
+    bool fromBank = false;
+  };
+  std::vector<Landing> landings_;
 };
 
 }  // namespace tessaro

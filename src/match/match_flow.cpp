@@ -68,18 +68,38 @@ void GameManager::MoveCoin(Move move) {
   if (coin == nullptr) return;
   target->SetCoin(coin);
   coin->MoveToAnchor(target);
+  TellGlide(*coin, move);
+}
+
+void GameManager::TellGlide(const Coin& coin, Move move) {
+  if (MillsField::IsBankField(move.to)) {
+    onCoinTaken.Invoke();
+    return;
+  }
+  landings_.push_back({&coin, MillsField::IsBankField(move.from)});
+}
+
+void GameManager::TellLanding(const Coin* coin) {
+  const auto newest = std::find_if(landings_.rbegin(), landings_.rend(),
+                                   [coin](const Landing& landing) { return landing.coin == coin; });
+  if (newest == landings_.rend()) return;
+  const bool fromBank = newest->fromBank;
+  std::erase_if(landings_, [coin](const Landing& landing) { return landing.coin == coin; });
+  (fromBank ? onCoinPlaced : onCoinLanded).Invoke();
 }
 
 void GameManager::OnGameOver(bool /*blackWins*/) {
   if (currState != GameState::RequestedMove) currState = GameState::GameOver;
 }
 
-void GameManager::OnAnimationDone(Coin* /*coin*/) {
+void GameManager::OnAnimationDone(Coin* coin) {
   if (!gameRunning) return;
+  TellLanding(coin);
   if (lastMill) {
     const ClosedMill mill = *lastMill;
     lastMill.reset();
     SpinMill(mill);
+    onMill.Invoke();
   }
   if (currState == GameState::Moving) {
     if (restarting) return;
@@ -93,6 +113,7 @@ void GameManager::OnAnimationDone(Coin* /*coin*/) {
   if (currState == GameState::GameOver) {
     const engine::ObjectRef& display = millsField->blackWins ? blackWinsDisplay : whiteWinsDisplay;
     if (display) display->SetActive(true);
+    onWin.Invoke();
   }
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/scene/component_registry.h"
 #include "scenery/animation_after_time.h"
+#include "scenery/click_color.h"
 #include "scenery/clothing.h"
 #include "scenery/cop.h"
 #include "scenery/cop_animation_handler.h"
+#include "scenery/destroy_after_animation.h"
+#include "scenery/move_with_phone.h"
+#include "scenery/rotation_offset.h"
 #include "scenery/running_cop.h"
 #include "scenery/set_animator_active_delay.h"
 #include "scenery/set_random_skin.h"
@@ -25,6 +29,12 @@ void RegisterSceneryComponents(engine::ComponentRegistry& registry) {
   registry.Register<SetSkinColor>("SetSkinColor");
   registry.Register<Test_script>("Test_script");
   registry.Register<Cop>("Cop");
+  registry.Register<RotationOffset>("RotationOffset");
+  registry.Register<MoveWithPhone>("MoveWithPhone")
+      .Action("UpdateSpeed", &MoveWithPhone::UpdateSpeed);
+  registry.Register<ClickColor>("ClickColor");
+  registry.Register<DestroyAfterAnimation>("DestroyAfterAnimation")
+      .Action("DestroyObject", &DestroyAfterAnimation::DestroyObject);
 }
 
 }  // namespace tessaro

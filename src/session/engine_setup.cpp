@@ -1,6 +1,7 @@
 #include "session/engine_setup.h"
 
 #include "engine/anim/anim_components.h"
+#include "engine/audio/audio_components.h"
 #include "engine/input/input.h"
 #include "engine/model/model_components.h"
 #include "engine/nav/nav_components.h"
@@ -27,6 +28,7 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry) {
   engine::RegisterModelComponents(registry);
   engine::RegisterAnimComponents(registry);
   engine::RegisterUiComponents(registry);
+  engine::RegisterAudioComponents(registry);
   engine::RegisterPhysicsComponents(registry);
   engine::RegisterNavigationComponents(registry);
   RegisterPresentationComponents(registry);

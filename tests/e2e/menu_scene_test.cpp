@@ -1,10 +1,13 @@
 // The menu scene holds what its controls need: each button reaches its action, About shows the
-// about panel in place of the controls and Close brings them back, and a start leaves a reminder.
+// about panel in place of the controls and Close brings them back, every button clicks, and a start
+// leaves a reminder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recorded_audio.h"
 #include "engine/notify/recorded_notifications.h"
 #include "engine/platform/application.h"
 #include "engine/platform/recording_browser.h"
@@ -12,6 +15,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "session/scene_session.h"
 #include "shell/main_menu.h"
 #include "shell/menu_item.h"
@@ -70,6 +74,25 @@ TEST_F(MenuScene, AboutShowsItsPanelInPlaceOfTheControlsAndCloseBringsThemBack) 
   Press("Camera/About/Close");
   EXPECT_FALSE(about.activeSelf());
   EXPECT_TRUE(controls.activeSelf());
+}
+
+TEST_F(MenuScene, ItsButtonsClickAndItsVolumeAndMuteHoldIntoTheBoardScene) {
+  const auto audio = std::make_shared<engine::RecordedAudio>();
+  engine::AudioService::SetShared(audio);
+  Press("Sounds/Quieter");
+  Press("Controls/About");
+  session.loop().RunFrame(kFrame);
+  Press("Camera/About/Close");
+  Object("Sounds/Mute").GetComponent<engine::Toggle>()->SetIsOn(true);
+  Press("Controls/Play");
+  session.loop().RunFrame(kFrame);
+  session.loop().RunFrame(kFrame);
+
+  EXPECT_THAT(audio->Names(), ::testing::ElementsAre("click", "click", "click"));
+  ASSERT_EQ(session.scenes().GetActiveSceneName(), "Tessaro");
+  EXPECT_TRUE(Object("Sounds/Mute").GetComponent<engine::Toggle>()->isOn);
+  EXPECT_NEAR(audio->volume(), 0.6f, 1e-6f);
+  engine::AudioService::SetShared(std::make_shared<engine::SilentAudio>());
 }
 
 TEST_F(MenuScene, QuitAsksTheAppToClose) {

@@ -110,6 +110,8 @@ TEST_F(GameSceneFileTest, FilesThatCannotMakeAMatchAreRefused) {
       {R"({"name": "GM", "components": [{"type": "GameManager"}]})",
        "whiteHome, blackHome, whitePlayer, blackPlayer not set"},
       {R"({"name": "Bank", "components": [{"type": "CoinHome"}]})", "coinTemplate not set"},
+      {R"({"name": "Pen", "components": [{"type": "RespawnBouncers"}]})",
+       "bouncerTemplate not set"},
       {R"({"name": "T"}, {"name": "Ui", "components": [{"type": "PlayerUI",
           "highlightTemplate": {"ref": "T"}, "highlightCoinTemplate": {"ref": "T"}}]})",
        "highlightTemplate has no HighlightElement"},

@@ -95,8 +95,8 @@ TEST_F(BoardPicture, ShowsTheButtonsInTheirRectangles) {
     EXPECT_GT(inside.r, inside.g + 20) << object->name;
     ++buttons;
   }
-  // Undo, Restart, Reload, Menu, View, the two level switches and Hint.
-  EXPECT_EQ(buttons, 8);
+  // Undo, Restart, Reload, Menu, View, the two level switches, Hint and the volume's two steps.
+  EXPECT_EQ(buttons, 10);
 }
 
 }  // namespace

@@ -18,6 +18,36 @@ std::string PngFile(int width, int height, const std::vector<std::uint8_t>& rgba
   return bytes;
 }
 
+namespace {
+
+// Appends `value` as `bytes` bytes, least significant first, as RIFF files hold numbers.
+void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int byte = 0; byte < bytes; ++byte) out += static_cast<char>((value >> (8 * byte)) & 0xff);
+}
+
+}  // namespace
+
+std::string WavFile(int sampleRate, const std::vector<std::int16_t>& samples) {
+  const auto rate = static_cast<std::uint32_t>(sampleRate);
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string bytes = "RIFF";
+  AppendLittleEndian(bytes, 36 + dataBytes, 4);
+  bytes += "WAVEfmt ";
+  AppendLittleEndian(bytes, 16, 4);        // the format chunk's size
+  AppendLittleEndian(bytes, 1, 2);         // PCM
+  AppendLittleEndian(bytes, 1, 2);         // one channel
+  AppendLittleEndian(bytes, rate, 4);
+  AppendLittleEndian(bytes, rate * 2, 4);  // bytes per second
+  AppendLittleEndian(bytes, 2, 2);         // bytes per frame
+  AppendLittleEndian(bytes, 16, 2);        // bits per sample
+  bytes += "data";
+  AppendLittleEndian(bytes, dataBytes, 4);
+  for (const std::int16_t sample : samples) {
+    AppendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
+  }
+  return bytes;
+}
+
 void WriteFiles(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
   for (const OutputFile& file : files) {
     const std::filesystem::path path = folder / file.path;

@@ -17,6 +17,9 @@ struct OutputFile {
 // A PNG file of a picture of 8-bit RGBA pixels, row by row from the top.
 std::string PngFile(int width, int height, const std::vector<std::uint8_t>& rgba);
 
+// A WAV file of 16-bit mono samples at `sampleRate` per second.
+std::string WavFile(int sampleRate, const std::vector<std::int16_t>& samples);
+
 // Writes every file below `folder`, making the folders they need; throws std::runtime_error when
 // one cannot be written.
 void WriteFiles(const std::filesystem::path& folder, const std::vector<OutputFile>& files);

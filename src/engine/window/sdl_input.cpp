@@ -22,6 +22,8 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_e:
       return KeyCode::E;
+    case SDLK_m:
+      return KeyCode::M;
     case SDLK_LCTRL:
       return KeyCode::LeftControl;
     default:

@@ -230,6 +230,21 @@ TEST_F(SceneWriterTest, RotationsComeBackTheSameWhenWrittenAgain) {
   }
 }
 
+// Assets of a shared file stay in that file: the scene keeps its list, writes only its own
+// tables, and its fields still name the shared assets.
+TEST_F(SceneWriterTest, SharedAssetFilesStayListedAndUnwritten) {
+  Write("shared.json", R"({"paints": {"green": {"color": [0, 1, 0]}}})");
+  const auto scene = Parse(R"({"assets": ["shared.json"], "paints": {"red": {"color": [1, 0, 0]}},
+    "objects": [{"name": "Thing", "components": [{"type": "Everything", "paint": "green"}]}]})");
+  const std::string text = TextOf(*scene);
+  EXPECT_NE(text.find(R"("assets": ["shared.json"])"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("red")"), std::string::npos) << text;
+  EXPECT_EQ(text.find(R"("green": {)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("paint": "green")"), std::string::npos) << text;
+  const auto again = Parse(text);
+  EXPECT_EQ(TextOf(*again), text);
+}
+
 class IncludedObjects : public SceneWriterTest {
  protected:
   IncludedObjects() {
