@@ -6,6 +6,7 @@
 #include "scenery/centre_mark.h"
 #include "scenery/click_color.h"
 #include "scenery/clothing.h"
+#include "scenery/cop.h"
 #include "scenery/cop_animation_handler.h"
 #include "scenery/destroy_after_animation.h"
 #include "scenery/load_scene_on_click.h"
@@ -18,6 +19,7 @@
 #include "scenery/set_random_skin.h"
 #include "scenery/set_skin_color.h"
 #include "scenery/stadion_gues.h"
+#include "scenery/test_script.h"
 
 namespace tessaro {
 
@@ -30,6 +32,8 @@ void RegisterSceneryComponents(engine::ComponentRegistry& registry) {
   registry.Register<clothing>("clothing");
   registry.Register<SetRandomSkin>("SetRandomSkin");
   registry.Register<SetSkinColor>("SetSkinColor");
+  registry.Register<Test_script>("Test_script");
+  registry.Register<Cop>("Cop");
   registry.Register<RotationOffset>("RotationOffset");
   registry.Register<MoveWithPhone>("MoveWithPhone")
       .Action("UpdateSpeed", &MoveWithPhone::UpdateSpeed);

@@ -36,8 +36,10 @@ std::optional<glm::vec3> NavMesh::ClosestPoint(const glm::vec3& point) const {
   return ToVec3(nearest);
 }
 
-std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
-  if (empty()) return {};
+void NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to,
+                       std::vector<glm::vec3>& corners) const {
+  corners.clear();
+  if (empty()) return;
   const dtNavMeshQuery& query = *detour_->query;
   const dtQueryFilter& filter = detour_->filter;
   dtPolyRef startPolygon = 0;
@@ -46,13 +48,13 @@ std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3&
   float end[3];
   query.findNearestPoly(&from.x, kSearchExtents, &filter, &startPolygon, start);
   query.findNearestPoly(&to.x, kSearchExtents, &filter, &endPolygon, end);
-  if (startPolygon == 0 || endPolygon == 0) return {};
+  if (startPolygon == 0 || endPolygon == 0) return;
 
   dtPolyRef polygons[kMaxPathPolygons];
   int polygonCount = 0;
   query.findPath(startPolygon, endPolygon, start, end, &filter, polygons, &polygonCount,
                  kMaxPathPolygons);
-  if (polygonCount == 0) return {};
+  if (polygonCount == 0) return;
   // Unreachable (or a path longer than the limit): walk to the point nearest the goal.
   if (polygons[polygonCount - 1] != endPolygon) {
     query.closestPointOnPoly(polygons[polygonCount - 1], end, end, nullptr);
@@ -62,10 +64,8 @@ std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3&
   int pointCount = 0;
   query.findStraightPath(start, end, polygons, polygonCount, points, nullptr, nullptr, &pointCount,
                          kMaxPathPolygons);
-  std::vector<glm::vec3> corners;
   for (int index = 1; index < pointCount; ++index) corners.push_back(ToVec3(&points[index * 3]));
   if (corners.empty()) corners.push_back(ToVec3(end));
-  return corners;
 }
 
 }  // namespace tessaro::engine

@@ -49,8 +49,9 @@ class NavMesh {
   std::optional<glm::vec3> ClosestPoint(const glm::vec3& point) const;
   // The corners of the shortest walk over the mesh from `from` to the point of the mesh nearest
   // `to`, ending with that point (or, when it cannot be reached, with the reachable point nearest
-  // to it). Empty when `from` or `to` is off the mesh.
-  std::vector<glm::vec3> FindPath(const glm::vec3& from, const glm::vec3& to) const;
+  // to it). Empty when `from` or `to` is off the mesh. Written into `corners`, whose storage is
+  // kept, so that an agent planning again and again does not go to the heap.
+  void FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
 
  private:
   std::unique_ptr<DetourMesh> detour_;  // null when empty

@@ -28,11 +28,12 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+  const bool walkingThere = wantsDestination_ && target == destination_ && hasPath();
   destination_ = target;
   wantsDestination_ = true;
   const NavMesh& mesh = NavMeshWorld::Of(scene()).mesh();
   if (!Place(mesh)) return false;
-  Plan(mesh);
+  if (!walkingThere || needsPlan_) Plan(mesh);
   return hasPath();
 }
 
@@ -68,7 +69,7 @@ bool NavMeshAgent::Place(const NavMesh& mesh) {
 
 void NavMeshAgent::Plan(const NavMesh& mesh) {
   needsPlan_ = false;
-  corners_ = mesh.FindPath(position_, destination_);
+  mesh.FindPath(position_, destination_, corners_);
 }
 
 void NavMeshAgent::Walk(const NavMesh& mesh, float deltaTime) {

@@ -17,7 +17,8 @@ class NavMesh;
 // where it is without forgetting the destination.
 //
 // The agent can be added and removed at run time; a new one steps onto the mesh at its object's
-// place, and a removed one leaves its object where it stands.
+// place, and a removed one leaves its object where it stands, from the moment it is destroyed
+// (also with Scene::Destroy, which takes it away only at the end of the frame).
 class NavMeshAgent : public Component {
  public:
   float speed = 3.5f;             // units per second
@@ -37,7 +38,8 @@ class NavMeshAgent : public Component {
 
   // Plans a walk to the point of the mesh nearest `target` (or, when that cannot be reached, the
   // nearest point that can). False when the agent or the target is not on the mesh; an agent that
-  // is off the mesh sets out once it is put on it.
+  // is off the mesh sets out once it is put on it. The same destination again, while the agent
+  // walks there, keeps the way planned (callers may set it every frame).
   bool SetDestination(const glm::vec3& target);
   const glm::vec3& destination() const { return destination_; }
   // A walk is planned and not finished.

@@ -32,7 +32,7 @@ const NavMesh& NavMeshWorld::mesh() {
   std::vector<NavMeshBox> boxes;
   for (const NavMeshSource* source : sources_) boxes.push_back(source->box());
   std::string problem;
-  mesh_ = NavMesh::Bake(boxes, NavMeshBakeSettings{}, &problem);
+  mesh_ = NavMesh::Bake(boxes, settings_, &problem);
   if (!problem.empty()) Log::Shared().Error("navigation mesh: " + problem);
   for (NavMeshAgent* agent : agents_) agent->MeshChanged();
   return *mesh_;
@@ -40,7 +40,14 @@ const NavMesh& NavMeshWorld::mesh() {
 
 void NavMeshWorld::Update(float deltaTime) {
   const NavMesh& current = mesh();
-  for (NavMeshAgent* agent : agents_) agent->Walk(current, deltaTime);
+  for (NavMeshAgent* agent : agents_) {
+    if (!agent->destroyRequested()) agent->Walk(current, deltaTime);
+  }
+}
+
+void NavMeshWorld::SetBakeSettings(const NavMeshBakeSettings& settings) {
+  settings_ = settings;
+  stale_ = true;
 }
 
 void NavMeshWorld::AddSource(NavMeshSource& source) {

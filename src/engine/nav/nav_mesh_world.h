@@ -13,8 +13,9 @@ class NavMeshSource;
 class Scene;
 
 // The navigation of one scene: its mesh, built from the scene's NavMeshSources, and the agents
-// that walk on it, moved once per frame in the order they were switched on. The first source or
-// agent that wakes in a scene installs it as the scene's navigation world.
+// that walk on it, moved once per frame in the order they were switched on (an agent whose destroy
+// is pending no longer moves). The first source or agent that wakes in a scene installs it as the
+// scene's navigation world.
 class NavMeshWorld final : public NavigationWorld {
  public:
   NavMeshWorld();
@@ -30,6 +31,9 @@ class NavMeshWorld final : public NavigationWorld {
   // is logged once and leaves the mesh empty.
   const NavMesh& mesh();
 
+  // The agents the mesh is built for; a change builds it anew.
+  void SetBakeSettings(const NavMeshBakeSettings& settings);
+
   // Called by the components when they are switched on and off.
   void AddSource(NavMeshSource& source);
   void RemoveSource(NavMeshSource& source);
@@ -40,6 +44,7 @@ class NavMeshWorld final : public NavigationWorld {
   std::vector<NavMeshSource*> sources_;
   std::vector<NavMeshAgent*> agents_;
   std::unique_ptr<NavMesh> mesh_;
+  NavMeshBakeSettings settings_;
   bool stale_ = true;
 };
 

@@ -56,6 +56,8 @@ class Component {
   bool isActiveAndEnabled() const;
   // Start has been called.
   bool started() const { return started_; }
+  // Destroy was asked for (it goes at the end of the frame) or is under way.
+  bool destroyRequested() const { return destroyRequested_ || destroying_; }
   // The listeners a scene file (or a copy of its component) added to this component's events.
   const std::vector<EventWiring>& eventWiring() const { return eventWiring_; }
 
@@ -109,6 +111,7 @@ class Component {
   bool live_ = false;  // OnEnable delivered and no OnDisable since
   bool started_ = false;
   bool destroying_ = false;
+  bool destroyRequested_ = false;
   std::size_t slot_ = 0;  // index in the scene's list of components
   std::vector<EventWiring> eventWiring_;
 };

@@ -107,6 +107,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
+  component.destroyRequested_ = true;
   for (const auto& owned : component.gameObject().components_) {
     if (owned.get() == &component) pendingComponentDestroys_.push_back(owned);
   }

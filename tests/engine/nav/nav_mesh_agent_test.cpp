@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
+#include "engine/nav/nav_mesh_settings.h"
 #include "nav_fixture.h"
 
 namespace tessaro::engine {
@@ -102,6 +104,23 @@ TEST_F(WalkAroundTest, RemovingAndAddingAnAgentMidWalk) {
   EXPECT_LT(glm::distance(walker.transform().position(), goal), kAgentRadius);
 }
 
+// A character that sits down takes its agent away and is put on a seat above the mesh in the
+// same frame: the navigation pass of that frame must leave it there.
+TEST_F(WalkAroundTest, AgentDestroyedAtTheEndOfTheFrameNoLongerMovesItsObject) {
+  NavMeshAgent& agent = Agent("Walker", {-4, 0, 0});
+  GameObject& walker = agent.gameObject();
+  agent.SetDestination(goal);
+  Frames(10);
+  scene.Destroy(agent);
+  const glm::vec3 seat{-2, 0.4f, 3};
+  walker.transform().SetPosition(seat);
+  Frames(5);
+  EXPECT_EQ(walker.transform().position(), seat);
+  EXPECT_EQ(walker.GetComponent<NavMeshAgent>(), &agent) << "still there until the frame ends";
+  scene.FlushDestroys();
+  EXPECT_EQ(walker.GetComponent<NavMeshAgent>(), nullptr);
+}
+
 TEST_F(NavTest, AgentMovedByHandWalksOnFromItsNewPlace) {
   NavMeshAgent& agent = Agent("Walker", {-4, 0, 0});
   agent.SetDestination({4, 0, 0});
@@ -154,6 +173,36 @@ TEST_F(NavTest, ObstacleSwitchedOnLaterIsBakedIn) {
   Frames(1);
   EXPECT_GT(agent.remainingDistance(), 12.0f);
 }
+
+struct RadiusCase {
+  std::optional<float> agentRadius;  // none: the engine's settings
+  float closestToTheWall;            // where the walk ends
+};
+
+class BakeSettingsTest : public WalkAroundTest, public ::testing::WithParamInterface<RadiusCase> {};
+
+// A point 0.3 in front of the wall's face: a thin agent gets there, one of the engine's width
+// stops half a unit in front of the face.
+TEST_P(BakeSettingsTest, SceneSettingsSetHowCloseAgentsComeToObstacles) {
+  if (const std::optional<float> radius = GetParam().agentRadius) {
+    GameObject& holder = scene.CreateObject("Navigation");
+    holder.SetActive(false);
+    holder.AddComponent<NavMeshSettings>()->settings.agentRadius = *radius;
+    holder.SetActive(true);
+  }
+  NavMeshAgent& agent = Agent("Walker", {-4, 0, 0});
+  agent.SetDestination({-0.25f - 0.3f, 0, 0});
+  Frames(200);
+  // The mesh is built on a grid of a third of the radius, so its edge may fall a cell short.
+  const float radius = GetParam().agentRadius.value_or(kAgentRadius);
+  const float gap = -0.25f - agent.transform().position().x;
+  EXPECT_GE(gap, GetParam().closestToTheWall - 0.01f);
+  EXPECT_LE(gap, GetParam().closestToTheWall + radius / 3.0f + 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, BakeSettingsTest,
+                         ::testing::Values(RadiusCase{std::nullopt, kAgentRadius},
+                                           RadiusCase{0.5f, 0.5f}, RadiusCase{0.25f, 0.3f}));
 
 TEST_F(NavTest, SceneWithoutWalkableSourcesHasAnEmptyMesh) {
   Scene bare{"Bare"};
