@@ -86,7 +86,7 @@ bool Test_script::ChooseNewAim() {
 
 bool Test_script::Approach(float speed, std::int32_t code, bool running) {
   if (const float distance = DistanceToAim(); distance > kArrivalRadius) {
-    if (running) engine::Log::Shared().Info("going to run");
+    if (running) engine::Log::Shared().Debug("going to run");
     if (agent) {
       agent->speed = speed;
       agent->SetDestination(aim_point->transform().position());

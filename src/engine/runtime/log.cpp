@@ -2,6 +2,7 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/runtime/log_backend.h"
@@ -11,6 +12,8 @@ namespace {
 
 spdlog::level::level_enum ToSpdlog(Log::Level level) {
   switch (level) {
+    case Log::Level::debug:
+      return spdlog::level::debug;
     case Log::Level::info:
       return spdlog::level::info;
     case Log::Level::warning:
@@ -41,8 +44,12 @@ std::string Printable(std::string_view line) {
 
 Log::Log(std::string name, bool toConsole) : backend_(std::make_unique<Backend>()) {
   backend_->logger = std::make_shared<spdlog::logger>(std::move(name));
+  backend_->logger->set_level(spdlog::level::debug);
   if (toConsole) {
-    backend_->logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    const bool debugToo = std::getenv("TESSARO_LOG_DEBUG") != nullptr;
+    console->set_level(debugToo ? spdlog::level::debug : spdlog::level::info);
+    backend_->logger->sinks().push_back(std::move(console));
   }
   backend_->logger->set_pattern("[%n] [%l] %v");
 }

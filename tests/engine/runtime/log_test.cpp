@@ -44,6 +44,13 @@ TEST(Log, DropsLinesBelowTheMinimumLevel) {
   EXPECT_EQ(recorder.Lines(), (Lines{"kept", "kept too"}));
 }
 
+TEST(Log, DebugLinesReachRecorders) {
+  Log log("test", /*toConsole=*/false);
+  LogRecorder recorder(log);
+  log.Debug("for the developer");
+  EXPECT_EQ(recorder.Lines(), Lines{"for the developer"});
+}
+
 TEST(Log, WritesControlCharactersEscapedSoEachCallStaysOneLine) {
   Log log("test", /*toConsole=*/false);
   LogRecorder recorder(log);
