@@ -1,9 +1,10 @@
 // The patrol around the board (scenes/board/patrol.json) as the board scene holds it: every point
-// can be reached, the seats seat a cop upright, and the cops keep off the board and out of every
-// viewpoint's sight of it.
+// can be reached, the seats seat a cop upright, and the cops keep off the board, out of every
+// viewpoint's sight of it and out of the crowd's stands and the cops standing guard.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/scene/scene.h"
 #include "presentation/anchor.h"
 #include "scenery/cop.h"
+#include "scenery/cop_animation_handler.h"
+#include "scenery/running_cop.h"
 #include "scenery/test_script.h"
 
 namespace tessaro {
@@ -29,6 +32,12 @@ constexpr float kPersonRadius = 0.3f;
 // The board with both banks: x from -5.45 to 5.45, z from -4.2 to 4.2.
 constexpr float kBoardHalfWidth = 5.45f;
 constexpr float kBoardHalfDepth = 4.2f;
+// A stand (scenes/board/stand.json) in its own space: x from -1.95 to 1.95, z from 0 (its front,
+// where the first guests' feet are) to 2.52.
+constexpr float kStandHalfWidth = 1.95f;
+constexpr float kStandDepth = 2.52f;
+// How close a patrolling cop may come to one standing guard, centre to centre.
+constexpr float kGuardDistance = 0.5f;
 
 std::vector<engine::GameObject*> Tagged(engine::Scene& scene, const char* tag) {
   return scene.FindGameObjectsWithTag(tag);
@@ -47,6 +56,14 @@ bool Blocks(const glm::vec3& feet, const glm::vec3& eye, const glm::vec3& target
   return false;
 }
 
+// Whether a person standing at `feet` is inside `stand` or touches it.
+bool InStand(const engine::GameObject& stand, const glm::vec3& feet) {
+  const glm::vec3 local = stand.transform().InverseTransformPoint(feet);
+  const glm::vec2 nearest(glm::clamp(local.x, -kStandHalfWidth, kStandHalfWidth),
+                          glm::clamp(local.z, 0.0f, kStandDepth));
+  return glm::distance(nearest, glm::vec2(local.x, local.z)) < kPersonRadius;
+}
+
 class PatrolSceneTest : public ::testing::Test {
  protected:
   PatrolSceneTest() { match.session().RunFrame(); }
@@ -58,6 +75,18 @@ class PatrolSceneTest : public ::testing::Test {
       if (auto* cop = object->GetComponent<Test_script>()) cops.push_back(cop);
     }
     return cops;
+  }
+
+  // The crowd's cops who stand guard where they are.
+  std::vector<glm::vec3> Guards() {
+    std::vector<glm::vec3> guards;
+    for (engine::GameObject* object : scene().AllObjectsInHierarchy()) {
+      if (object->GetComponent<CopAnimationHandler>() != nullptr ||
+          object->GetComponent<RunningCop>() != nullptr) {
+        guards.push_back(object->transform().position());
+      }
+    }
+    return guards;
   }
 
   BoardMatch match;
@@ -86,6 +115,24 @@ TEST_F(PatrolSceneTest, EveryPointCanBeReachedWithinTheArrivalRadius) {
   EXPECT_EQ(points, 16);
 }
 
+// Where a cop goes to stand, sit, steal or pick up is clear of the stands and the guards.
+TEST_F(PatrolSceneTest, NoPointLiesInAStandOrByAGuard) {
+  const std::vector<glm::vec3> guards = Guards();
+  for (const char* tag : {"waypoint", "sittingpoint", "stealingpoint", "pickuppoint"}) {
+    for (const engine::GameObject* point : Tagged(scene(), tag)) {
+      const glm::vec3 at = point->transform().position();
+      for (const char* stand : {"WhiteStand", "BlackStand"}) {
+        EXPECT_FALSE(InStand(*scene().Find(stand), at)) << point->name << " in " << stand;
+      }
+      for (const glm::vec3& guard : guards) {
+        EXPECT_GE(glm::distance(glm::vec2(at.x, at.z), glm::vec2(guard.x, guard.z)),
+                  kGuardDistance + 2 * kPersonRadius)
+            << point->name << " by the guard at " << guard.x << ", " << guard.z;
+      }
+    }
+  }
+}
+
 TEST_F(PatrolSceneTest, SeatsSeatACopUprightFacingOutOfTheBench) {
   const std::vector<engine::GameObject*> seats = Tagged(scene(), "sittingpoint");
   ASSERT_EQ(seats.size(), 4u);
@@ -100,7 +147,7 @@ TEST_F(PatrolSceneTest, SeatsSeatACopUprightFacingOutOfTheBench) {
 }
 
 // The smoking cop stands still; the patrol is followed for half a minute of its rounds.
-TEST_F(PatrolSceneTest, NoCopStandsOnTheBoardOrBetweenAViewpointAndTheBoard) {
+TEST_F(PatrolSceneTest, NoCopStandsOnTheBoardInTheCrowdOrBetweenAViewpointAndTheBoard) {
   std::vector<engine::GameObject*> people;
   for (Test_script* cop : Patrol()) people.push_back(&cop->gameObject());
   for (engine::GameObject* object : scene().AllObjectsInHierarchy()) {
@@ -116,6 +163,13 @@ TEST_F(PatrolSceneTest, NoCopStandsOnTheBoardOrBetweenAViewpointAndTheBoard) {
     targets.push_back(anchor->transform().position());
   }
   ASSERT_EQ(targets.size(), 42u);
+  std::vector<const engine::GameObject*> stands;
+  for (const char* name : {"WhiteStand", "BlackStand"}) {
+    stands.push_back(scene().Find(name));
+    ASSERT_NE(stands.back(), nullptr) << name;
+  }
+  const std::vector<glm::vec3> guards = Guards();
+  ASSERT_EQ(guards.size(), 6u);
   std::vector<glm::vec3> last;
   for (const engine::GameObject* person : people) last.push_back(person->transform().position());
   std::vector<float> walked(people.size(), 0.0f);
@@ -129,6 +183,16 @@ TEST_F(PatrolSceneTest, NoCopStandsOnTheBoardOrBetweenAViewpointAndTheBoard) {
       ASSERT_FALSE(std::abs(feet.x) < kBoardHalfWidth + kPersonRadius &&
                    std::abs(feet.z) < kBoardHalfDepth + kPersonRadius)
           << person->name << " on the board at " << feet.x << ", " << feet.z;
+      for (const engine::GameObject* stand : stands) {
+        ASSERT_FALSE(InStand(*stand, feet))
+            << person->name << " in " << stand->name << " at " << feet.x << ", " << feet.z;
+      }
+      for (const glm::vec3& guard : guards) {
+        ASSERT_GE(glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(guard.x, guard.z)),
+                  kGuardDistance)
+            << person->name << " at " << feet.x << ", " << feet.z << " walks into the guard at "
+            << guard.x << ", " << guard.z;
+      }
       for (const glm::vec3& eye : eyes) {
         for (const glm::vec3& target : targets) {
           ASSERT_FALSE(Blocks(feet, eye, target))
