@@ -1,6 +1,9 @@
 #include "presentation/coin.h"
 
+#include <string_view>
+
 #include "engine/anim/animator.h"
+#include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component_listener.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr std::string_view kSpinning = "Spinning";
 
 // Colours the object's own material instance, so no other coin changes with it.
 void Paint(const engine::ObjectRef& part, const engine::Color& color) {
@@ -48,6 +52,12 @@ void Coin::OnAnimationDone(engine::GameObject* /*obj*/) {
 
 void Coin::Spin() {
   if (ani) ani->SetTrigger("Spin");
+}
+
+void Coin::Update() {
+  if (ani && (ani->GetTrigger("Spin") || ani->GetCurrentStateName() == kSpinning)) {
+    engine::Application::Shared().KeepFramesSmooth();
+  }
 }
 
 }  // namespace tessaro

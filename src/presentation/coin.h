@@ -14,7 +14,7 @@ namespace tessaro {
 class Anchor;
 
 // One stone as it is shown: a coin of its side's colour that glides between anchors and spins
-// when it forms a mill.
+// when it forms a mill (its animator's state "Spinning").
 class Coin : public engine::Component {
  public:
   bool black = false;
@@ -39,6 +39,8 @@ class Coin : public engine::Component {
   void Spin();
 
   void Awake() override;
+  // Keeps frames smooth while the coin spins.
+  void Update() override;
   void Start() override { SetColor(black); }
 };
 

@@ -1,6 +1,7 @@
 #include "presentation/move_camera.h"
 
 #include "engine/anim/animator.h"
+#include "engine/platform/application.h"
 #include "engine/scene/component_listener.h"
 
 namespace tessaro {
@@ -34,7 +35,11 @@ void MoveCamera::MoveToNextTarget() {
 }
 
 void MoveCamera::LateUpdate() {
-  if (!center || (ani && ani->enabled())) return;
+  if (ani && ani->enabled()) {
+    engine::Application::Shared().KeepFramesSmooth();  // the opening flight
+    return;
+  }
+  if (!center) return;
   transform().LookAt(center->transform().position(), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 

@@ -15,7 +15,8 @@ class Animator;
 namespace tessaro {
 
 // The camera tour: after the opening camera animation it glides the camera from viewpoint to
-// viewpoint of a ring, facing the board's centre, and reports every arrival.
+// viewpoint of a ring, facing the board's centre, and reports every arrival. Frames are kept smooth
+// through the opening flight, and by the mover through the glides.
 class MoveCamera : public engine::Component {
  public:
   std::vector<engine::ObjectRef> cameraAnchors;

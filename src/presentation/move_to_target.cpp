@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/platform/application.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 
@@ -29,6 +30,7 @@ void MoveToTarget::Start() {
 
 void MoveToTarget::Update() {
   if (!move) return;
+  engine::Application::Shared().KeepFramesSmooth();
   currTime += scene().clock().deltaTime;
   // A target that is gone ends the movement where the object stands.
   if (target && !Step(target->transform().position())) return;

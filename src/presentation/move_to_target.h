@@ -12,7 +12,8 @@ namespace tessaro {
 // Carries its object from where it stands to `target` in `time` seconds, blending the two
 // positions by the `smooth` curve of the normalised time, and raises moveDone on arrival. The
 // target's position is read anew every frame, so a moving target is followed. The object is not
-// snapped onto the target at the end: it stays where the curve put it in the last frame.
+// snapped onto the target at the end: it stays where the curve put it in the last frame. While it
+// moves, frames are kept smooth.
 class MoveToTarget : public engine::Component {
  public:
   engine::ObjectRef target;

@@ -8,6 +8,7 @@
 
 #include "board_match.h"
 #include "engine/anim/animator.h"
+#include "engine/platform/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -101,6 +102,19 @@ TEST(BoardMatch, AMillSpinsItsThreeCoinsAndTheSameSideTakes) {
     EXPECT_EQ(match.CoinAt(*ParsePoint(point))->ani->GetCurrentStateName() == "Spinning", inMill)
         << point;
   }
+  // The spin keeps the window's frames smooth, and once it is over nothing the player watches
+  // moves until the next tap.
+  engine::Application& application = engine::Application::Shared();
+  const auto smoothFrame = [&] {
+    application.TakeSmoothFramesRequest();
+    match.session().RunFrame();
+    return application.TakeSmoothFramesRequest();
+  };
+  EXPECT_TRUE(smoothFrame());
+  ASSERT_TRUE(match.session().RunUntil(
+      [&] { return match.CoinAt(*ParsePoint("a7"))->ani->GetCurrentStateName() != "Spinning"; },
+      5.0f));
+  EXPECT_FALSE(smoothFrame());
   EXPECT_EQ(match.Run(R"(
     run-until-turn
     expect turn white

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/platform/application.h"
 #include "presentation/move_to_target.h"
 #include "tests/game_support/board_parts.h"
 #include "tests/game_support/scene_runner.h"
@@ -70,6 +71,19 @@ TEST_F(MoveCameraTest, TourVisitsTheViewpointsInARingAndReportsEachArrival) {
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0}));
   EXPECT_EQ(arrivals, std::vector<engine::GameObject*>(4, &tour->gameObject()));
   EXPECT_EQ(tour->currTarget, 1);
+}
+
+TEST_F(MoveCameraTest, KeepsFramesSmoothThroughTheOpeningFlightAndTheGlideButNotAfter) {
+  engine::Application& application = engine::Application::Shared();
+  const auto smoothFrame = [&] {
+    runner.Frame(kStep);
+    return application.TakeSmoothFramesRequest();
+  };
+  EXPECT_TRUE(smoothFrame()) << "the opening flight";
+  tour->StartAnimationEnded();
+  for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(smoothFrame()) << "glide frame " << frame;
+  ASSERT_EQ(reached, std::vector<int>{0});
+  EXPECT_FALSE(smoothFrame()) << "at the viewpoint the window may rest";
 }
 
 TEST_F(MoveCameraTest, FacesTheCentreOnceTheOpeningAnimationIsOff) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/maths/animation_curve.h"
+#include "engine/platform/application.h"
 #include "tests/game_support/board_parts.h"
 #include "tests/game_support/scene_runner.h"
 
@@ -50,6 +51,21 @@ TEST_F(MoveToTargetTest, GlidesAlongTheCurveAndReportsItsOwnObjectOnceAtTheEnd) 
   EXPECT_EQ(mover.currTime, 0.0f);
   Frame();
   EXPECT_EQ(ended, std::vector<engine::GameObject*>{&mover.gameObject()});
+}
+
+TEST_F(MoveToTargetTest, KeepsFramesSmoothWhileItMovesAndNotAfter) {
+  engine::Application& application = engine::Application::Shared();
+  application.TakeSmoothFramesRequest();
+  Frame();
+  EXPECT_FALSE(application.TakeSmoothFramesRequest()) << "standing still";
+  mover.MoveToObject(&target);
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame();
+    EXPECT_TRUE(application.TakeSmoothFramesRequest()) << "frame " << frame;
+  }
+  ASSERT_FALSE(mover.move);
+  Frame();
+  EXPECT_FALSE(application.TakeSmoothFramesRequest()) << "arrived";
 }
 
 TEST_F(MoveToTargetTest, TargetAtTheObjectsOwnPlaceEndsInTheFirstFrame) {

@@ -11,8 +11,8 @@
 
 namespace tessaro::engine {
 
-// The app as a whole: closing it, opening web addresses in the system's browser, and the
-// clipboard.
+// The app as a whole: closing it, opening web addresses in the system's browser, the clipboard,
+// and whether frames must stay smooth.
 class Application {
  public:
   // Opens addresses with the system's browser until SetBrowser says otherwise.
@@ -35,6 +35,12 @@ class Application {
   // Installs the clipboard; an empty writer removes it.
   void SetClipboard(ClipboardWriter clipboard) { clipboard_ = std::move(clipboard); }
 
+  // Asks for smooth frames in the current frame: something the player watches is moving, so the
+  // window must not slow down to rest. A component asks in every frame of its movement.
+  void KeepFramesSmooth() { framesKeptSmooth_ = true; }
+  // Whether anything asked for smooth frames since the last call; the window asks once a frame.
+  bool TakeSmoothFramesRequest() { return std::exchange(framesKeptSmooth_, false); }
+
   // The application that the frame loop and every component share.
   static Application& Shared();
 
@@ -43,6 +49,7 @@ class Application {
   std::shared_ptr<Browser> browser_;
   ClipboardWriter clipboard_;
   bool quitRequested_ = false;
+  bool framesKeptSmooth_ = false;
 };
 
 }  // namespace tessaro::engine

@@ -6,16 +6,25 @@
 namespace tessaro::engine {
 
 // How long the window waits between frames: never less than needed to stay within `fps` frames a
-// second (0: no cap), and while the player leaves the window alone (`resting`) long enough that
-// drawing takes at most `restingCores` of the processor on average. On a graphics card a frame
-// costs the processor little and the cap alone decides; under a software renderer a frame at rest
-// costs tens of milliseconds and the rate falls, down to kSlowestRate. Where the display's swaps
+// second (0: no cap), and while the window rests (see Rests) long enough that drawing takes at
+// most `restingCores` of the processor on average. On a graphics card a frame costs the processor
+// little and the cap alone decides; under a software renderer a frame at rest costs tens of
+// milliseconds and the rate falls, down to kSlowestRate. Where the display's swaps
 // wait for its refresh, a frame already lasts a refresh and the cap adds nothing.
 class FramePacer {
  public:
   static constexpr double kSlowestRate = 2.0;  // frames a second at rest, at the least
+  static constexpr double kRestAfterSeconds = 2.0;
 
   FramePacer(int fps, double restingCores) : fps_(fps), restingCores_(restingCores) {}
+
+  // Notes a frame drawn at `now` seconds, `stirred` when the player touched the window in it or
+  // something the player watches moved (Application::KeepFramesSmooth). The window rests once
+  // nothing has stirred for kRestAfterSeconds, so that only the scenery moves while it rests.
+  bool Rests(double now, bool stirred) {
+    if (stirred || lastStir_ < 0.0) lastStir_ = now;
+    return restingCores_ > 0.0 && now - lastStir_ > kRestAfterSeconds;
+  }
 
   // The seconds to wait after a frame that took `wallSeconds` from the end of the last wait and
   // `cpuSeconds` of the whole program's processor time (the renderer's threads included).
@@ -33,6 +42,7 @@ class FramePacer {
   int fps_;
   double restingCores_;
   double meanCpu_ = -1.0;
+  double lastStir_ = -1.0;  // seconds; below 0 before the first frame
 };
 
 // The lengths of a run's frames, waits included, for its mean and worst.

@@ -79,8 +79,8 @@ void WindowSession::Prepare(Scene& scene) {
 
 bool WindowSession::Run(FrameLoop& loop, const WindowRun& run, std::string& problem) {
   FramePacer pacer(run.fps, run.restWhenLeft ? kRestingCores : 0.0);
-  Uint64 last = SDL_GetPerformanceCounter();
-  lastInput_ = last;
+  const Uint64 first = SDL_GetPerformanceCounter();
+  Uint64 last = first;
   int drawn = 0;
   while ((run.frames == 0 || drawn < run.frames) && !Application::Shared().quitRequested()) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -91,7 +91,8 @@ bool WindowSession::Run(FrameLoop& loop, const WindowRun& run, std::string& prob
     DrawFrame(loop, run.fixedDeltaTime > 0.0f ? run.fixedDeltaTime : measured);
     ++drawn;
     if (run.fps > 0 && drawn == kSwapsWatched) TellSwaps();
-    const bool resting = run.restWhenLeft && Resting();
+    const bool stirred = touched_ || Application::Shared().TakeSmoothFramesRequest();
+    const bool resting = pacer.Rests(Seconds(first, SDL_GetPerformanceCounter()), stirred);
     const double cpu = run.restWhenLeft ? DrawingCpuSeconds() - cpuAtStart : 0.0;
     Wait(pacer.WaitAfter(Seconds(start, SDL_GetPerformanceCounter()), cpu, resting), resting);
     if (run.times != nullptr && drawn > 1) {
@@ -141,18 +142,15 @@ void WindowSession::Wait(double seconds, bool resting) const {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-bool WindowSession::Resting() const {
-  return Seconds(lastInput_, SDL_GetPerformanceCounter()) > kRestAfterSeconds;
-}
-
 bool WindowSession::PumpEvents() {
   const glm::vec2 pixelsPerPoint =
       glm::vec2(window_->drawableSize()) / glm::max(glm::vec2(window_->windowSize()), 1.0f);
   const ControlAt controlAt = [this](glm::vec2 point) { return ui_->ControlAt(point); };
   bool open = true;
+  touched_ = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    lastInput_ = SDL_GetPerformanceCounter();
+    touched_ = true;
     if (event.type == SDL_QUIT) open = false;
     ui_->Handle(event);
     input_->Handle(event, pixelsPerPoint, controlAt);

@@ -24,8 +24,8 @@ struct WindowRun {
   float fixedDeltaTime = 0.0f;  // the length of every frame in seconds; 0: the time it really took
   std::filesystem::path picture;  // where the last frame is written as PNG; nowhere when empty
   int fps = 0;                    // frames a second at most; 0: as fast as they are drawn
-  // Whether frames slow down while the player leaves the window alone (FramePacer), drawing on at
-  // most kRestingCores of the processor.
+  // Whether frames slow down while the player leaves the window alone and nothing the player
+  // watches moves (FramePacer::Rests), drawing on at most kRestingCores of the processor.
   bool restWhenLeft = false;
   FrameTimes* times = nullptr;  // each frame's length after the first is added here, when given
 };
@@ -35,9 +35,8 @@ struct WindowRun {
 // through SDL, and scenes prepared by the session are drawn with OpenGL.
 class WindowSession {
  public:
-  // The processor drawing may take at rest, and how long after the last input the window rests.
+  // The processor drawing may take at rest.
   static constexpr double kRestingCores = 0.3;
-  static constexpr double kRestAfterSeconds = 2.0;
 
   // `samples` per pixel smooth the edges (1: none) where the graphics card affords them. Fails,
   // saying why, when the window or its OpenGL 3.3 context cannot be had.
@@ -68,7 +67,6 @@ class WindowSession {
   void TellSwaps() const;
   // Waits `seconds` before the next frame; at rest, input ends the wait.
   void Wait(double seconds, bool resting) const;
-  bool Resting() const;
 
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
@@ -78,8 +76,8 @@ class WindowSession {
   Accelerometer accelerometer_;
   std::optional<int> appliedSleepTimeout_;  // the Screen setting last passed to SDL
   bool appliedFullScreen_ = false;
-  Uint64 lastInput_ = 0;                    // SDL's performance counter at the last event
-  FrameTimes swaps_;                        // the first swaps' lengths
+  bool touched_ = false;  // whether the last PumpEvents had an event
+  FrameTimes swaps_;      // the first swaps' lengths
 };
 
 }  // namespace tessaro::engine

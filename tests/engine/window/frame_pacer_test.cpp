@@ -35,6 +35,23 @@ TEST(FramePacer, OneCostlyFrameAtRestDoesNotStallTheNext) {
   EXPECT_GT(wait, 0.01 / 0.4);
 }
 
+// Frames every tenth of a second; `stirs` says which frames the player touched or something moved.
+TEST(FramePacer, RestsOnlyOnceNothingHasStirredForAWhile) {
+  FramePacer pacer(60, 0.4);
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_FALSE(pacer.Rests(frame * 0.1, true)) << "a coin gliding at " << frame * 0.1 << " s";
+  }
+  const double stillFrom = 9.9;
+  for (int frame = 1; frame < 40; ++frame) {
+    const double now = stillFrom + frame * 0.1;
+    EXPECT_EQ(pacer.Rests(now, false), now - stillFrom > FramePacer::kRestAfterSeconds) << now;
+  }
+  EXPECT_FALSE(pacer.Rests(14.0, true)) << "a stir ends the rest at once";
+  FramePacer neverRests(60, 0.0);
+  EXPECT_FALSE(neverRests.Rests(0.0, false));
+  EXPECT_FALSE(neverRests.Rests(100.0, false));
+}
+
 TEST(FramePacer, DrawingTimeGrowsWithWork) {
   const double before = DrawingCpuSeconds();
   volatile double sink = 0.0;
