@@ -13,7 +13,7 @@ namespace tessaro::engine {
 // wait for its refresh, a frame already lasts a refresh and the cap adds nothing.
 class FramePacer {
  public:
-  static constexpr double kSlowestRate = 2.0;  // frames a second at rest, at the least
+  static constexpr double kSlowestRate = 1.0;  // frames a second at rest, at the least
   static constexpr double kRestAfterSeconds = 2.0;
 
   FramePacer(int fps, double restingCores) : fps_(fps), restingCores_(restingCores) {}
