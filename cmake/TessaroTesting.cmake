@@ -41,3 +41,20 @@ function(tessaro_add_tests name)
   endif()
   gtest_discover_tests(${name} PROPERTIES LABELS "${label}" DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tessaro_add_generated_check(<name> GENERATOR <target> COMMITTED <folder> OWNED <glob>...)
+# A test `<name>.committed_files_are_generated` (label <name>): the generator, run into a scratch
+# folder, makes exactly the committed files it owns (tests/tools/check_generated.cmake), and the
+# target `regenerate_<name>` is named as the way to rewrite them.
+function(tessaro_add_generated_check name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GENERATOR;COMMITTED" "OWNED")
+  add_test(NAME ${name}.committed_files_are_generated
+    COMMAND ${CMAKE_COMMAND}
+      -DGENERATOR=$<TARGET_FILE:${ARG_GENERATOR}>
+      -DCOMMITTED=${ARG_COMMITTED}
+      "-DOWNED=${ARG_OWNED}"
+      -DREGENERATE=regenerate_${name}
+      -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/generated
+      -P ${PROJECT_SOURCE_DIR}/tests/tools/check_generated.cmake)
+  set_tests_properties(${name}.committed_files_are_generated PROPERTIES LABELS ${name})
+endfunction()

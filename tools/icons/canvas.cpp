@@ -2,26 +2,16 @@
 
 #include <algorithm>
 
-#include "generated/generated_files.h"
-
 namespace tessaro::icons {
 namespace {
 
 constexpr int kSamples = 6;  // per pixel and axis
-
-std::uint8_t Byte(double channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * 255.0 + 0.5);
-}
 
 double Squared(double value) {
   return value * value;
 }
 
 }  // namespace
-
-Colour Hex(std::uint32_t rgb, double alpha) {
-  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
-}
 
 Canvas::Canvas(int size)
     : size_(size), pixels_(static_cast<std::size_t>(size) * size, Colour{0, 0, 0, 0}) {}
@@ -98,15 +88,7 @@ void Canvas::Cover(int x, int y, double coverage, Colour colour) {
 }
 
 std::string Canvas::Png() const {
-  std::vector<std::uint8_t> rgba;
-  rgba.reserve(pixels_.size() * 4);
-  for (const Colour& pixel : pixels_) {
-    const bool clear = Byte(pixel.a) == 0;  // no colour under a fully transparent pixel
-    rgba.insert(rgba.end(),
-                {clear ? std::uint8_t{0} : Byte(pixel.r), clear ? std::uint8_t{0} : Byte(pixel.g),
-                 clear ? std::uint8_t{0} : Byte(pixel.b), Byte(pixel.a)});
-  }
-  return tools::PngFile(size_, size_, rgba);
+  return tools::PngFile(size_, size_, pixels_);
 }
 
 }  // namespace tessaro::icons

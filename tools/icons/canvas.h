@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "generated/colour.h"
+
 namespace tessaro::icons {
 
-// A colour with straight (not premultiplied) alpha, every channel in 0..1.
-struct Colour {
-  double r = 0.0;
-  double g = 0.0;
-  double b = 0.0;
-  double a = 1.0;
-};
-
-Colour Hex(std::uint32_t rgb, double alpha = 1.0);  // 0xRRGGBB
+using tools::Colour;
+using tools::Hex;
 
 // A point of the picture: x across from the left, y down from the top, both 0..1 over the whole
 // picture, so one drawing serves every size.

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "generated/colour.h"
+
 namespace tessaro::textures {
 
-// A colour with straight alpha, every channel in 0..1.
-struct Colour {
-  double r = 0.0;
-  double g = 0.0;
-  double b = 0.0;
-  double a = 1.0;
-};
-
-Colour Hex(std::uint32_t rgb, double alpha = 1.0);  // 0xRRGGBB
+using tools::Colour;
+using tools::Hex;
 // From `a` at t = 0 to `b` at t = 1, alpha included.
 Colour Mix(const Colour& a, const Colour& b, double t);
 
