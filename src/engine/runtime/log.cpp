@@ -2,6 +2,7 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -57,7 +58,17 @@ Log::Log(std::string name, bool toConsole) : backend_(std::make_unique<Backend>(
 Log::~Log() = default;
 
 void Log::Write(Level level, std::string_view line) {
-  backend_->logger->log(ToSpdlog(level), Printable(line));
+  spdlog::logger& logger = *backend_->logger;
+  const spdlog::level::level_enum spdlogLevel = ToSpdlog(level);
+  // A line no output takes costs nothing: a debug line written every frame is skipped unless a
+  // recorder or TESSARO_LOG_DEBUG listens.
+  const auto& sinks = logger.sinks();
+  if (!logger.should_log(spdlogLevel) ||
+      std::none_of(sinks.begin(), sinks.end(),
+                   [spdlogLevel](const auto& sink) { return sink->should_log(spdlogLevel); })) {
+    return;
+  }
+  logger.log(spdlogLevel, Printable(line));
 }
 
 void Log::SetMinimumLevel(Level level) {
